@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    return x != std::string::npos && parseNumber(text.substr(0, x), width) &&
+           parseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+} // namespace
+
+std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    using Flag = std::function<bool(Options&)>;
+    using Valued = std::function<bool(Options&, const std::string&)>;
+    const std::map<std::string, Flag> switches{
+        {"--help", [](Options& x) { return x.help = true; }},
+        {"-h", [](Options& x) { return x.help = true; }},
+        {"--headless", [](Options& x) { return x.headless = true; }},
+        {"--bot", [](Options& x) { return x.bot = true; }},
+        {"--fps", [](Options& x) { return x.fps = true; }},
+    };
+    const std::map<std::string, Valued> valued{
+        {"--seconds",
+         [](Options& x, const std::string& v) {
+             double s = 0;
+             x.seconds = s;
+             return parseNumber(v, *x.seconds) && *x.seconds >= 0;
+         }},
+        {"--levels",
+         [](Options& x, const std::string& v) {
+             int n = 0;
+             x.levels = n;
+             return parseNumber(v, *x.levels) && *x.levels >= 0;
+         }},
+        {"--seed", [](Options& x, const std::string& v) { return parseNumber(v, x.seed); }},
+        {"--data-dir", [](Options& x, const std::string& v) { return !(x.dataDir = v)->empty(); }},
+        {"--config", [](Options& x, const std::string& v) { return !(x.config = v)->empty(); }},
+        {"--screenshot", [](Options& x, const std::string& v) { return !(x.screenshot = v)->empty(); }},
+        {"--after", [](Options& x, const std::string& v) { return parseNumber(v, x.screenshotAfter); }},
+        {"--size", [](Options& x, const std::string& v) { return parseSize(v, x.width, x.height); }},
+        {"--measure",
+         [](Options& x, const std::string& v) {
+             double s = 0;
+             x.measureSeconds = s;
+             return parseNumber(v, *x.measureSeconds) && *x.measureSeconds > 0;
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (const auto s = switches.find(flag); s != switches.end()) {
+            s->second(o);
+            continue;
+        }
+        const auto v = valued.find(flag);
+        if (v == valued.end()) {
+            error = "unknown flag " + flag;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || !v->second(o, args[i + 1])) {
+            error = flag + " needs a valid value";
+            return std::nullopt;
+        }
+        ++i;
+    }
+    if (o.bot && !o.levels) {
+        error = "--bot needs --levels N";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string CommandLine::usage() {
+    return "usage: recess [flags]\n"
+           "  (no flags)          open the game in a window\n"
+           "  --headless          run without a window or GL\n"
+           "  --seconds N         run N simulated seconds, then exit\n"
+           "  --bot --levels N    let the bot play N levels and report each (in the window: until closed)\n"
+           "  --seed S            seed of the game's random source (default 1)\n"
+           "  --data-dir D        keep progress in D (default $RECESS_DATA_DIR, $XDG_DATA_HOME/recess)\n"
+           "  --config FILE       settings file (default config/settings.json)\n"
+           "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
+           "  --measure N         play N seconds in the window, then print frame times and memory\n"
+           "  --fps               show the frame counter\n"
+           "  --help              this list\n";
+}
+
+} // namespace app

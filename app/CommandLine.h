@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool bot = false;
+    bool fps = false;
+    std::optional<double> seconds;
+    std::optional<int> levels;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> config;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> measureSeconds;
+    double screenshotAfter = 3.0;
+    int width = 540;
+    int height = 960;
+    std::uint64_t seed = 1;
+};
+
+// Parses the flags; on a bad flag returns nothing and fills `error`.
+class CommandLine {
+public:
+    static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+    static std::string usage();
+};
+
+} // namespace app

@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "engine/log/Log.h"
+#include "game/bot/Bot.h"
+#include "platform/headless/HeadlessLoop.h"
+#ifdef RECESS_HAS_WINDOW
+#include "platform/sdl/SdlApp.h"
+#endif
+
+#include <cstdio>
+
+namespace {
+
+constexpr double levelTimeLimitSeconds = 600.0;
+
+struct BotTally {
+    int won = 0;
+    int lost = 0;
+    int finished = 0;
+};
+
+// Prints the level the bot finished last frame, if any; false when a level has run too long.
+bool reportLevel(game::Bot& bot, BotTally& tally) {
+    if (const auto level = bot.takeFinishedLevel()) {
+        ++tally.finished;
+        tally.won += level->outcome == game::Bot::Outcome::Won ? 1 : 0;
+        tally.lost += level->outcome == game::Bot::Outcome::Lost ? 1 : 0;
+        std::printf("level %d minigame %d %s coins %.0f\n", level->number, level->miniGame,
+                    game::Bot::toString(level->outcome), static_cast<double>(level->coins));
+    } else if (bot.levelSeconds() > levelTimeLimitSeconds) {
+        std::fprintf(stderr, "recess: level did not end within %.0f simulated seconds\n", levelTimeLimitSeconds);
+        return false;
+    }
+    return true;
+}
+
+int runBot(app::GameSession& session, int levels) {
+    game::Bot bot(session.scene());
+    BotTally tally;
+    double simulated = 0.0;
+    while (tally.finished < levels) {
+        bot.step();
+        platform::HeadlessLoop::run(session.scene(), platform::HeadlessLoop::frameSeconds);
+        simulated += platform::HeadlessLoop::frameSeconds;
+        if (!reportLevel(bot, tally)) {
+            return 1;
+        }
+    }
+    std::printf("levels %d won %d lost %d simulated_seconds %.0f\n", tally.finished, tally.won, tally.lost, simulated);
+    return 0;
+}
+
+int runHeadless(const app::Options& options, const char* executable) {
+    if (options.bot) {
+        engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
+    }
+    app::GameSession session(options, executable);
+    if (options.bot) {
+        return runBot(session, options.levels.value_or(0));
+    }
+    platform::HeadlessLoop::run(session.scene(), options.seconds.value_or(0.0));
+    return 0;
+}
+
+#ifdef RECESS_HAS_WINDOW
+int runWindow(const app::Options& options, const char* executable) {
+    auto window = platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
+                                          options.measureSeconds});
+    if (!window) {
+        return 2;
+    }
+    app::GameSession session(options, executable);
+    if (!options.bot) {
+        return window->run(session.scene());
+    }
+    // The bot plays in the window as it does headless, for watching and for measuring play.
+    game::Bot bot(session.scene());
+    BotTally tally;
+    return window->run(session.scene(), [&] {
+        bot.step();
+        return reportLevel(bot, tally) && tally.finished < options.levels.value_or(0);
+    });
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "recess: %s\n%s", error.c_str(), app::CommandLine::usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", app::CommandLine::usage().c_str());
+        return 0;
+    }
+    if (!options->headless) {
+#ifdef RECESS_HAS_WINDOW
+        return runWindow(*options, argv[0]);
+#else
+        engine::Log::line("recess: this build has no window; run with --headless");
+        return 2;
+#endif
+    }
+    return runHeadless(*options, argv[0]);
+}

@@ -1,0 +1,7 @@
+#include "engine/core/SceneSystem.h"
+
+namespace engine {
+
+SceneSystem::~SceneSystem() = default;
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+// The primary pointer and the touch list, as the game reads them during one frame. Positions are in
+// pixels with y growing upwards. The platform (or a test) feeds events at any time; they take effect
+// at the next frame, and a press and a release never land in the same frame, so every tap is seen
+// held for at least one frame.
+class Input {
+public:
+    // Feeding, from the platform or a test.
+    void pressPointer(Vector2 position);
+    void movePointer(Vector2 position);
+    void releasePointer(Vector2 position);
+    void pressTouch(int fingerId, Vector2 position);
+    void moveTouch(int fingerId, Vector2 position);
+    void releaseTouch(int fingerId, Vector2 position);
+    void cancelTouch(int fingerId);
+
+    // Reading.
+    bool pointerWentDown() const { return wentDown_; }
+    bool pointerHeld() const { return held_; }
+    bool pointerReleased() const { return released_; }
+    Vector2 pointerPosition() const { return position_; }
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+
+    // Frame loop only: applies the events queued since the last frame.
+    void beginFrame();
+
+private:
+    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, TouchCancel };
+    struct Event {
+        Kind kind;
+        int fingerId;
+        Vector2 position;
+    };
+
+    bool apply(const Event& e);
+    bool applyTouch(const Event& e);
+    Touch* findTouch(int fingerId);
+    void ageTouches();
+
+    std::deque<Event> queue_;
+    std::vector<Touch> touches_;
+    Vector2 position_;
+    bool wentDown_ = false;
+    bool held_ = false;
+    bool released_ = false;
+};
+
+} // namespace engine

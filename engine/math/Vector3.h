@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+// Left-handed, y up, z forward: the usual game-engine axes.
+struct Vector3 {
+    float x = 0.0F;
+    float y = 0.0F;
+    float z = 0.0F;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float xValue, float yValue, float zValue) : x(xValue), y(yValue), z(zValue) {}
+
+    static constexpr Vector3 zero() { return {0, 0, 0}; }
+    static constexpr Vector3 one() { return {1, 1, 1}; }
+    static constexpr Vector3 up() { return {0, 1, 0}; }
+    static constexpr Vector3 down() { return {0, -1, 0}; }
+    static constexpr Vector3 right() { return {1, 0, 0}; }
+    static constexpr Vector3 left() { return {-1, 0, 0}; }
+    static constexpr Vector3 forward() { return {0, 0, 1}; }
+    static constexpr Vector3 back() { return {0, 0, -1}; }
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vector3& operator+=(Vector3 o) { return *this = *this + o; }
+    constexpr Vector3& operator-=(Vector3 o) { return *this = *this - o; }
+    constexpr Vector3& operator*=(float s) { return *this = *this * s; }
+    constexpr bool operator==(const Vector3&) const = default;
+
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5F ? *this / m : zero();
+    }
+
+    static constexpr float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static float distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static Vector3 lerp(Vector3 a, Vector3 b, float t);
+    static Vector3 moveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                              float deltaTime, float maxSpeed = INFINITY);
+};
+
+constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The text form of a set of configuration values: a JSON object whose values are strings. The same
+// form is served by the remote address and kept in the data folder.
+struct ConfigDocument {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> skippedKeys; // entries whose value was not a string
+    std::string error;                    // empty when the document is usable
+
+    // An object with entries of which none is a string is refused; an empty object is a valid,
+    // empty set of values.
+    static ConfigDocument parse(std::string_view text);
+    static std::string write(const std::map<std::string, std::string>& values);
+};
+
+} // namespace engine

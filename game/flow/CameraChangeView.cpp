@@ -1,0 +1,172 @@
+#include "game/flow/CameraChangeView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "game/flow/MiniGamesManager.h"
+#include "game/flow/SceneInstance.h"
+#include "game/services/iPhoneX.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+constexpr float shopShadowDistance = 30.0F;
+constexpr float afterShopShadowDistance = 15.0F;
+
+bool tallScreen() {
+    return iPhoneX::Instance().isX;
+}
+
+template <class T>
+const T& entry(const CameraChangeView::PerMiniGame<T>& values, int id) {
+    const int index = id >= 0 && id < miniGameCount ? id : 0;
+    return values[static_cast<std::size_t>(index)];
+}
+} // namespace
+
+CameraChangeView& CameraChangeView::Instance() {
+    return sceneInstance<CameraChangeView>("CameraChangeView");
+}
+
+engine::Vector3 CameraChangeView::cameraPosition() const {
+    return cam ? cam->transform().position() : engine::Vector3{};
+}
+
+void CameraChangeView::placeCamera(engine::Vector3 position) {
+    if (cam) {
+        cam->transform().setPosition(position);
+    }
+}
+
+void CameraChangeView::setShadowDistance(float distance) {
+    scene().system<engine::RenderSettings>().shadowDistance = distance;
+}
+
+void CameraChangeView::changeMiniGame() {
+    moveCamera = false;
+    currentMiniGame = MiniGamesManager::Instance().currentMiniGame;
+    setUpFollow(MiniGamesManager::playedBy(currentMiniGame));
+    applyView(currentMiniGame, true);
+}
+
+void CameraChangeView::changeMiniGameSaved(int savedCurrentMiniGame) {
+    moveCamera = false;
+    setUpFollow(MiniGamesManager::playedBy(savedCurrentMiniGame));
+    applyView(savedCurrentMiniGame, false);
+}
+
+void CameraChangeView::setUpFollow(int id) {
+    trainGame = plankGame = rushGame = false;
+    if (id != Railvex) {
+        placeCamera(entry(cameraViewPos, id));
+        plankGame = id == Plank;
+        rushGame = id == TrainRush;
+        return;
+    }
+    trainGame = true;
+    const engine::Vector3 trainPosition = train ? train->transform().position() : engine::Vector3{};
+    if (tallScreen()) {
+        if (!offsetTrainXDone && camX) {
+            placeCamera(camX->transform().position());
+            offsetTrainX = cameraPosition() - trainPosition;
+            offsetTrainXDone = true;
+        }
+        if (console) {
+            console->transform().setLocalScale({consoleSizeX, consoleSizeX, consoleSizeX});
+        }
+    }
+    if (handTutorial) {
+        handTutorial->setActive(!tallScreen());
+    }
+    if (handTutorialX) {
+        handTutorialX->setActive(tallScreen());
+    }
+    if (!offsetTrainDone) {
+        placeCamera(entry(cameraViewPos, Railvex));
+        offsetTrain = cameraPosition() - trainPosition;
+        offsetTrainDone = true;
+    }
+    followTrain();
+}
+
+void CameraChangeView::applyView(int id, bool withShadowDistance) {
+    if (withShadowDistance) {
+        setShadowDistance(entry(shadowDistance, id));
+    }
+    if (!cam) {
+        return;
+    }
+    cam->transform().setRotation(engine::Quaternion::euler(entry(cameraRotation, id)));
+    cam->fieldOfView = tallScreen() ? entry(cameraSizeX, id) : entry(cameraSize, id);
+}
+
+void CameraChangeView::cameraChest() {
+    if (!cam) {
+        return;
+    }
+    cam->fieldOfView = tallScreen() ? cameraSizeChestX : cameraSizeChest;
+    cam->transform().setRotation(engine::Quaternion::euler(cameraChestRotation));
+}
+
+void CameraChangeView::goToShop() {
+    inShop = true;
+    setShadowDistance(shopShadowDistance);
+    moveCamera = false;
+    placeCamera(cameraShopViewPos);
+    if (cam) {
+        cam->transform().setRotation(engine::Quaternion::euler(cameraShopRotation));
+        cam->fieldOfView = tallScreen() ? cameraSizeShopX : cameraSizeShop;
+    }
+}
+
+void CameraChangeView::leaveShop() {
+    setShadowDistance(afterShopShadowDistance);
+    inShop = false;
+}
+
+void CameraChangeView::startMoveCamera() {
+    timerToMove = 0.0F;
+    moveCamera = true;
+}
+
+void CameraChangeView::followTrain() {
+    if (!train) {
+        return;
+    }
+    const engine::Vector3 trainPosition = train->transform().position();
+    placeCamera(tallScreen() ? trainPosition + offsetTrainX : trainPosition + offsetTrain);
+}
+
+void CameraChangeView::fixedUpdate() {
+    if (inShop) {
+        return;
+    }
+    if (moveCamera) {
+        timerToMove += scene().clock().deltaTime();
+        const float f = std::sin(timerToMove / timeToMove * engine::Mathf::pi * 0.5F);
+        const engine::Vector3 from = entry(cameraViewPos, currentMiniGame);
+        const engine::Vector3 to = entry(finalCameraView, currentMiniGame);
+        placeCamera(from + (to - from) * f);
+        if (timerToMove >= timeToMove) {
+            moveCamera = false;
+            timerToMove = 0.0F;
+            placeCamera(to);
+        }
+    }
+    if (trainGame) {
+        followTrain();
+    }
+}
+
+void CameraChangeView::lateUpdate() {
+    if (!inShop && trainGame) {
+        followTrain();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "game/flow/MiniGameId.h"
+
+#include <array>
+
+namespace engine {
+class Camera;
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+// Places the one game camera: a view per mini-game, the shop and the chest rooms, the follow of the
+// Railvex train and the locker level's opening move.
+class CameraChangeView : public engine::Component {
+public:
+    template <class T>
+    using PerMiniGame = std::array<T, miniGameCount>;
+
+    static CameraChangeView& Instance();
+
+    void fixedUpdate() override;
+    void lateUpdate() override;
+
+    void changeMiniGame();
+    void changeMiniGameSaved(int savedCurrentMiniGame);
+    void cameraChest();
+    void goToShop();
+    void leaveShop();
+    void startMoveCamera();
+    void trainPlankGoingRight(bool goingRight) { plankGoingRight = goingRight; }
+
+    engine::Ref<engine::Camera> cam;
+    PerMiniGame<engine::Vector3> cameraViewPos{};
+    PerMiniGame<engine::Vector3> cameraRotation{};
+    PerMiniGame<float> cameraSize{};
+    PerMiniGame<float> cameraSizeX{};
+    PerMiniGame<float> shadowDistance{};
+    PerMiniGame<engine::Vector3> finalCameraView{};
+    bool moveCamera = false;
+    float timerToMove = 0.0F;
+    float timeToMove = 1.0F;
+    engine::Vector3 cameraShopViewPos;
+    engine::Vector3 cameraShopRotation;
+    float cameraSizeShop = 60.0F;
+    float cameraSizeShopX = 60.0F;
+    float cameraSizeChest = 60.0F;
+    float cameraSizeChestX = 60.0F;
+    engine::Vector3 cameraChestRotation;
+    int currentMiniGame = 0;
+    bool inShop = false;
+    bool trainGame = false;
+    bool plankGame = false;
+    bool rushGame = false;
+    engine::Ref<engine::GameObject> train;
+    engine::Vector3 offsetTrain;
+    engine::Vector3 offsetTrainX;
+    bool offsetTrainDone = false;
+    bool offsetTrainXDone = false;
+    engine::Ref<engine::GameObject> camX;
+    engine::Ref<engine::GameObject> console;
+    float consoleSizeX = 0.95F;
+    engine::Ref<engine::GameObject> handTutorial;
+    engine::Ref<engine::GameObject> handTutorialX;
+    bool plankGoingRight = false;
+
+private:
+    void applyView(int id, bool withShadowDistance);
+    void setUpFollow(int id);
+    void followTrain();
+    void placeCamera(engine::Vector3 position);
+    engine::Vector3 cameraPosition() const;
+    void setShadowDistance(float distance);
+};
+
+} // namespace game

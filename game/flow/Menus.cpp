@@ -1,0 +1,462 @@
+#include "game/flow/Menus.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Mathf.h"
+#include "engine/services/ServiceHost.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/CameraChangeView.h"
+#include "game/flow/MiniGameId.h"
+#include "game/flow/MiniGamesManager.h"
+#include "game/flow/SceneInstance.h"
+#include "game/services/GameConfig.h"
+#include "game/services/QuilloAds.h"
+#include "game/services/QuilloAnalytics.h"
+
+namespace game {
+
+namespace {
+
+void show(const Menus::ObjectRef& object, bool visible) {
+    if (object) {
+        object->setActive(visible);
+    }
+}
+
+void showAll(const Menus::ObjectList& objects, bool visible) {
+    for (const auto& o : objects) {
+        show(o, visible);
+    }
+}
+
+void showEntry(const Menus::ObjectList& objects, int id, bool visible) {
+    if (id >= 0 && id < static_cast<int>(objects.size())) {
+        show(objects[static_cast<std::size_t>(id)], visible);
+    }
+}
+
+float winScreenDelay(int id) {
+    if (id == Organize) {
+        return 2.0F;
+    }
+    return id == Service ? 1.5F : 1.0F;
+}
+
+} // namespace
+
+Menus::Menus() {
+    defineOperation("startAnim", &Menus::startAnim);
+    defineOperation("miniGameCompletedAnim", &Menus::miniGameCompletedAnim);
+    defineOperation("miniGameFailedAnim", &Menus::miniGameFailedAnim);
+    defineOperation("secondChanceAnim", &Menus::secondChanceAnim);
+    defineOperation("setBackpackFalse", &Menus::setBackpackFalse);
+}
+
+Menus& Menus::Instance() {
+    return sceneInstance<Menus>("Menus");
+}
+
+void Menus::awake() {
+    setMiniGameCompletedFalse();
+    showMenuButtons(true, false, true);
+    updateJackpot();
+    updateWatchAndGet();
+    updateKeys();
+    updateTrainHearts();
+    invoke("startAnim", 1.5F);
+    show(skipLevelVideoImage, true);
+}
+
+void Menus::trigger(const char* name) {
+    if (animator) {
+        animator->setTrigger(name);
+    }
+}
+
+void Menus::showMenuButtons(bool shop, bool game, bool jackpot) {
+    show(shopButton, shop);
+    show(gameButton, game);
+    show(jackpotButton, jackpot);
+}
+
+void Menus::setFalse() {
+    show(playingMenu, false);
+    show(waitingToPlayMenu, false);
+    show(miniGameFailedMenu, false);
+    show(secondChanceMenu, false);
+    showAll(playingMenus, false);
+    showAll(waitingToPlayMenus, false);
+    showAll(miniGameFailedMenus, false);
+}
+
+void Menus::setFalse3D() {
+    showAll(game3dUI, false);
+    showAll(game3dObjects, false);
+}
+
+void Menus::setMiniGameCompletedFalse() {
+    show(miniGameCompletedMenu, false);
+    showAll(miniGameCompletedMenus, false);
+}
+
+void Menus::setBackpackFalse() {
+    showAll(miniGameCompletedMenus, false);
+}
+
+void Menus::showVideoBox(bool showIt) {
+    showAll(videoBoxObjects, showIt);
+    showAll(notVideoBoxObjects, !showIt);
+}
+
+// Loading gate: the loading screen stays until the ad service lets the game start.
+void Menus::startAnim() {
+    if (QuilloAds::Instance().canStart) {
+        finishLoading();
+    } else {
+        waitingToStart = true;
+    }
+}
+
+void Menus::finishLoading() {
+    trigger("start");
+    show(loadingMenu, false);
+    waitingToStart = false;
+    loadingIsOver = true;
+}
+
+void Menus::fixedUpdate() {
+    if (waitingToStart && QuilloAds::Instance().canStart) {
+        finishLoading();
+    }
+    const float dt = scene().clock().deltaTime();
+    if (secondChanceActive) {
+        runSecondChanceCountdown(dt);
+    }
+    if (keysVideoActive) {
+        runKeysCountdown(dt);
+    }
+}
+
+void Menus::updateJackpot() {
+    show(jackpotButtonParent, scene().store().GetInt("dailyJackpotRv", 0) != 0);
+}
+
+void Menus::updateKeys() {
+    show(keysObj, scene().store().GetInt("keysOn", 1) != 0);
+}
+
+void Menus::updateTrainHearts() {
+    show(trainHeartsObj, scene().store().GetInt("trainHearts", 1) != 0);
+}
+
+void Menus::updateWatchAndGet() {
+    const bool on = scene().store().GetInt("watchAndGetValue", 4) != 0;
+    show(watchAndGetObject, on);
+    if (on) {
+        return;
+    }
+    for (const auto& coin : watchAndGetCoins) {
+        if (auto* rect = coin ? coin->getComponent<engine::RectTransform>() : nullptr) {
+            rect->anchoredPosition.y = 0.0F;
+        }
+    }
+}
+
+void Menus::prepareMiniGame(int id) {
+    setFalse();
+    setFalse3D();
+    show(waitingToPlayMenu, true);
+    showEntry(waitingToPlayMenus, id, true);
+    showEntry(game3dUI, id, true);
+    showEntry(game3dObjects, id, true);
+    showMenuButtons(true, false, true);
+}
+
+void Menus::startMiniGame(int id) {
+    setFalse();
+    show(playingMenu, true);
+    showEntry(playingMenus, id, true);
+    showMenuButtons(false, false, false);
+    show(skipLevelButton, scene().store().GetInt("skipLevel", 0) != 0);
+}
+
+void Menus::continueMiniGame() {
+    trigger("continue");
+}
+
+void Menus::skipLevel() {
+    // The reward features' fill counters advance here once they exist.
+}
+
+void Menus::skipLevelVideo() {
+    showVideo(&QuilloAds::rewardSkipLevelVideo);
+}
+
+// A video button: the purpose first, so the payout reaches the feature that asked.
+void Menus::showVideo(void (QuilloAds::*purpose)()) {
+    auto& ads = QuilloAds::Instance();
+    (ads.*purpose)();
+    ads.ShowRewardedAd();
+}
+
+void Menus::miniGameCompleted(int id) {
+    setFalse();
+    showEntry(miniGameCompletedMenus, id, true);
+    currentMiniGameSaved = id;
+    invoke("miniGameCompletedAnim", winScreenDelay(id));
+}
+
+void Menus::miniGameCompletedAnim() {
+    showVideoBox(false);
+    showWinScreen();
+    showMenuButtons(true, false, true);
+}
+
+void Menus::showWinScreen() {
+    show(miniGameCompletedMenu, true);
+    trigger("miniGameCompleted");
+    MiniGamesManager::Instance().finishedMiniGame = true;
+}
+
+// A chest room was closed: the win screen it stood in for comes up, the jackpot button stays as the
+// playing screen left it.
+void Menus::continueChestMenu() {
+    closeKeysMenus();
+    showWinScreen();
+    show(shopButton, true);
+    show(gameButton, false);
+    CameraChangeView::Instance().changeMiniGameSaved(currentMiniGameSaved);
+    showEntry(game3dUI, currentMiniGameSaved, true);
+    showEntry(game3dObjects, currentMiniGameSaved, true);
+}
+
+void Menus::miniGameFailed(int id) {
+    setFalse();
+    showEntry(miniGameFailedMenus, id, true);
+    auto& loop = MiniGamesManager::Instance();
+    if (!loop.videoAvailable || loop.video || !offersSecondChance(id)) {
+        invoke("miniGameFailedAnim", 1.0F);
+        return;
+    }
+    loop.updateVideoAvailable();
+    showEntry(miniGameFailedMenus, id, false);
+    currentMiniGameSaved = id;
+    invoke("secondChanceAnim", id == Railvex ? 2.0F : 1.0F);
+}
+
+void Menus::miniGameFailedAnim() {
+    show(miniGameFailedMenu, true);
+    trigger("miniGameFailed");
+    showMenuButtons(true, false, true);
+}
+
+void Menus::secondChanceAnim() {
+    show(miniGameFailedMenu, true);
+    secondChanceTimer = 0.0F;
+    secondChanceActive = true;
+    noThanksActive = false;
+    show(secondChanceMenu, true);
+    if (secondChanceFill) {
+        secondChanceFill->setFillAmount(1.0F);
+    }
+    show(noThanksButton, false);
+}
+
+void Menus::runSecondChanceCountdown(float dt) {
+    secondChanceTimer += dt;
+    if (secondChanceFill) {
+        secondChanceFill->setFillAmount(engine::Mathf::lerp(1.0F, 0.0F, secondChanceTimer / secondChanceTime));
+    }
+    if (secondChanceTimer >= secondChanceTime) {
+        miniGameFailedDidntChooseSecondChance();
+    }
+    if (secondChanceTimer >= noThanksTime && !noThanksActive) {
+        show(noThanksButton, true);
+        noThanksActive = true;
+    }
+}
+
+void Menus::miniGameFailedDidntChooseSecondChance() {
+    showEntry(miniGameFailedMenus, currentMiniGameSaved, true);
+    secondChanceActive = false;
+    secondChanceTimer = 0.0F;
+    show(secondChanceMenu, false);
+    trigger("miniGameFailed");
+    showMenuButtons(true, false, true);
+}
+
+void Menus::secondChanceClickVideo() {
+    secondChanceActive = false;
+    secondChanceTimer = 0.0F;
+    showVideo(&QuilloAds::rewardSecondChanceVideo);
+}
+
+void Menus::secondChanceReward() {
+    show(secondChanceMenu, false);
+    MiniGamesManager::Instance().secondChanceMiniGame();
+}
+
+void Menus::goToShop() {
+    show(kidRoomObject, true);
+    inShop = true;
+    CameraChangeView::Instance().goToShop();
+    showAll(shopMenu, true);
+    showAll(gameMenu, false);
+    showMenuButtons(false, true, false);
+    setFalse3D();
+    QuilloAnalytics::Instance().LogAttributionEvent(GameConfig::Instance().settings.tokens.shopOpened);
+}
+
+void Menus::goToShopTutorial() {
+    goToShop();
+    show(shopTutorialMenu, false);
+    scene().store().SetInt("shopTutorial", 1);
+}
+
+void Menus::goToGame() {
+    show(kidRoomObject, false);
+    inShop = false;
+    auto& camera = CameraChangeView::Instance();
+    camera.changeMiniGame();
+    camera.leaveShop();
+    showAll(shopMenu, false);
+    showAll(gameMenu, true);
+    showMenuButtons(true, false, true);
+    const int id = MiniGamesManager::Instance().currentMiniGame;
+    showEntry(game3dUI, id, true);
+    showEntry(game3dObjects, id, true);
+}
+
+void Menus::openJackpot() {
+    show(jackpotMenu, true);
+    trigger("jackpotAnim");
+    auto& analytics = QuilloAnalytics::Instance();
+    analytics.LogAttributionEvent(GameConfig::Instance().settings.tokens.jackpotOpened);
+    analytics.LogEvent("jackpot_button_pressed");
+}
+
+void Menus::closeJackpot() {
+    show(jackpotMenu, false);
+}
+
+void Menus::jackpotVideo() {
+    showVideo(&QuilloAds::rewardJackpotVideo);
+}
+
+void Menus::watchAndGetVideo() {
+    showVideo(&QuilloAds::rewardWatchAndGetVideo);
+}
+
+void Menus::watchAndGetAnim() {
+    showWatchAndGetMenu();
+}
+
+void Menus::watchAndGetJackpotAnim() {
+    showWatchAndGetMenu();
+}
+
+void Menus::showWatchAndGetMenu() {
+    show(watchAndGetMenu, true);
+    trigger("watchAndGet");
+}
+
+void Menus::watchAndGetClose() {
+    show(watchAndGetMenu, false);
+    MiniGamesManager::Instance().continueGame();
+    invoke("setBackpackFalse", 0.0F);
+}
+
+void Menus::oneTimeOfferVideo() {
+    showVideo(&QuilloAds::rewardOneTimeOfferVideo);
+}
+
+void Menus::chestVideo() {
+    showVideo(&QuilloAds::rewardChestVideo);
+}
+
+void Menus::smallChestVideo() {
+    showVideo(&QuilloAds::rewardSmallChestVideo);
+}
+
+void Menus::keysFinished() {
+    keysTimer = 0.0F;
+    keysVideoActive = true;
+    noThanksKeysActive = false;
+    show(noThanksKeyButton, false);
+    show(extraKeysMenu, true);
+    show(extraKeysNext, false);
+}
+
+void Menus::runKeysCountdown(float dt) {
+    keysTimer += dt;
+    if (keysTimer >= noThanksKeysTime && !noThanksKeysActive) {
+        show(noThanksKeyButton, true);
+        noThanksKeysActive = true;
+    }
+}
+
+void Menus::keysFinishedAll() {
+    show(extraKeysMenu, false);
+    show(extraKeysNext, true);
+}
+
+void Menus::closeKeysMenus() {
+    show(extraKeysMenu, false);
+    show(extraKeysNext, false);
+}
+
+void Menus::newRoomUnlockedAnim() {
+    show(conffettisNewRoom, true);
+    show(newRoomUnlockedMenu, true);
+    trigger("newRoomUnlocked");
+}
+
+void Menus::closeNewRoomUnlocked() {
+    show(newRoomUnlockedMenu, false);
+}
+
+void Menus::examFailed() {
+    trigger("examFailed");
+}
+
+void Menus::examPassed() {
+    trigger("examPassed");
+}
+
+void Menus::showMediationDebugger() {
+    QuilloAds::Instance().ShowAdDebugger();
+}
+
+void Menus::doYouLikeTheGame() {
+    show(doYouLikeTheGameMenu, true);
+}
+
+void Menus::likeYes() {
+    show(doYouLikeTheGameMenu, false);
+    show(androidReviewMenu, true);
+}
+
+void Menus::likeNo() {
+    show(doYouLikeTheGameMenu, false);
+}
+
+void Menus::rateYes() {
+    show(androidReviewMenu, false);
+    scene().system<engine::ServiceHost>().openUrl(GameConfig::Instance().settings.storeUrl);
+}
+
+void Menus::rateNo() {
+    show(androidReviewMenu, false);
+}
+
+void Menus::openNoInternetMenu() {
+    show(noInternetMenu, true);
+}
+
+void Menus::closeNoInternetMenu() {
+    show(noInternetMenu, false);
+}
+
+} // namespace game

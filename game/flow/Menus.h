@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+} // namespace engine
+
+namespace game {
+
+class QuilloAds;
+
+// Switches the screens around the level loop: loading, waiting, playing, win, loss and the
+// second-chance offer, the shop and the popups. It owns no game rules.
+class Menus : public engine::Component {
+public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    using ObjectList = std::vector<ObjectRef>;
+
+    Menus();
+    static Menus& Instance();
+
+    void awake() override;
+    void fixedUpdate() override;
+
+    // Level loop.
+    void prepareMiniGame(int id);
+    void startMiniGame(int id);
+    void miniGameCompleted(int id);
+    void miniGameFailed(int id);
+    void continueMiniGame();
+    void skipLevel();
+    void doYouLikeTheGame();
+    void miniGameCompletedAnim();
+    void miniGameFailedAnim();
+    void secondChanceAnim();
+    void startAnim();
+
+    // Second chance.
+    void secondChanceClickVideo();
+    void miniGameFailedDidntChooseSecondChance();
+    void secondChanceReward();
+    void skipLevelVideo();
+
+    // Shop.
+    void goToShop();
+    void goToShopTutorial();
+    void goToGame();
+
+    // Popups of the reward features.
+    void openJackpot();
+    void closeJackpot();
+    void jackpotVideo();
+    void watchAndGetVideo();
+    void watchAndGetAnim();
+    void watchAndGetJackpotAnim();
+    void watchAndGetClose();
+    void oneTimeOfferVideo();
+    void chestVideo();
+    void smallChestVideo();
+    void continueChestMenu();
+    void keysFinished();
+    void keysFinishedAll();
+    void closeKeysMenus();
+    void newRoomUnlockedAnim();
+    void closeNewRoomUnlocked();
+
+    // Exam screens of the exam mini-game.
+    void examFailed();
+    void examPassed();
+
+    // The hidden debug control.
+    void showMediationDebugger();
+
+    // Rate prompt and notices.
+    void likeYes();
+    void likeNo();
+    void rateYes();
+    void rateNo();
+    void openNoInternetMenu();
+    void closeNoInternetMenu();
+
+    // Feature switches read from the store.
+    void updateJackpot();
+    void updateKeys();
+    void updateTrainHearts();
+    void updateWatchAndGet();
+
+    void setFalse();
+    void setFalse3D();
+    void setMiniGameCompletedFalse();
+    void setBackpackFalse();
+    void showVideoBox(bool showIt);
+
+    engine::Ref<engine::Animator> animator;
+    ObjectRef loadingMenu;
+    ObjectRef waitingToPlayMenu;
+    ObjectList waitingToPlayMenus;
+    ObjectRef playingMenu;
+    ObjectList playingMenus;
+    ObjectRef miniGameCompletedMenu;
+    ObjectList miniGameCompletedMenus;
+    ObjectRef miniGameFailedMenu;
+    ObjectList miniGameFailedMenus;
+    ObjectList game3dUI;
+    ObjectList game3dObjects;
+    ObjectRef secondChanceMenu;
+    engine::Ref<engine::Image> secondChanceFill;
+    ObjectRef noThanksButton;
+    ObjectRef shopButton;
+    ObjectRef gameButton;
+    ObjectRef jackpotButton;
+    ObjectRef jackpotButtonParent;
+    ObjectList shopMenu;
+    ObjectList gameMenu;
+    ObjectRef kidRoomObject;
+    ObjectRef shopTutorialMenu;
+    ObjectRef watchAndGetObject;
+    ObjectList watchAndGetCoins;
+    ObjectRef watchAndGetMenu;
+    ObjectList videoBoxObjects;
+    ObjectList notVideoBoxObjects;
+    ObjectRef keysObj;
+    ObjectRef trainHeartsObj;
+    ObjectRef extraKeysMenu;
+    ObjectRef noThanksKeyButton;
+    ObjectRef extraKeysNext;
+    ObjectRef jackpotMenu;
+    ObjectRef newRoomUnlockedMenu;
+    ObjectRef conffettisNewRoom;
+    ObjectRef doYouLikeTheGameMenu;
+    ObjectRef androidReviewMenu;
+    ObjectRef noInternetMenu;
+    ObjectRef skipLevelButton;
+    ObjectRef skipLevelVideoImage;
+
+    bool secondChanceActive = false;
+    float secondChanceTimer = 0.0F;
+    float secondChanceTime = 5.0F;
+    float noThanksTime = 2.0F;
+    bool noThanksActive = false;
+    int currentMiniGameSaved = 0;
+    bool keysVideoActive = false;
+    bool noThanksKeysActive = false;
+    float keysTimer = 0.0F;
+    float noThanksKeysTime = 1.5F;
+    bool inShop = false;
+    bool waitingToStart = false;
+    bool loadingIsOver = false;
+
+private:
+    void showMenuButtons(bool shop, bool game, bool jackpot);
+    void trigger(const char* name);
+    void finishLoading();
+    void runSecondChanceCountdown(float dt);
+    void runKeysCountdown(float dt);
+    void showWinScreen();
+    void showWatchAndGetMenu();
+    static void showVideo(void (QuilloAds::*purpose)());
+};
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace game {
+
+// The mini-game of a level. Any other value plays the Railvex run.
+enum MiniGameId : int {
+    Railvex = 0,
+    Board = 1,
+    Commuters = 2,
+    Plank = 3,
+    Organize = 4,
+    TrainTaxi = 5,
+    TrainRush = 6,
+    Service = 7,
+    Ticket = 8,
+};
+
+constexpr int miniGameCount = 9;
+
+// Mini-games whose loss can be revived by a second chance.
+constexpr bool offersSecondChance(int id) {
+    return id == Railvex || id == Commuters || id == Plank || id == TrainRush || id == Ticket;
+}
+
+} // namespace game

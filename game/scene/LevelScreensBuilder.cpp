@@ -1,0 +1,312 @@
+#include "game/scene/LevelScreensBuilder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/flow/Menus.h"
+#include "game/flow/MiniGameId.h"
+#include "game/flow/MiniGamesManager.h"
+#include "game/scene/SceneKit.h"
+#include "game/scene/ScreenAnimations.h"
+#include "game/scene/ScreenKit.h"
+#include "game/scene/ScreenStyle.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Ui;
+using engine::Vector2;
+using S = ScreenStyle;
+
+namespace {
+
+// What the screens say about each mini-game, by id.
+struct MiniGameWords {
+    const char* name;
+    const char* hint;
+};
+constexpr std::array<MiniGameWords, miniGameCount> miniGameWords{{
+    {"Train Run", "Slide up to go, stop at the station"},
+    {"Clean Board", "Hold and scrub the board clean"},
+    {"School Bus", "Hold to board, don't overfill the bus"},
+    {"Plank Bridge", "Hold to grow a plank, let go to drop it"},
+    {"Lockers", "One kind of thing in every locker"},
+    {"Train Taxi", "Swipe at junctions, pick up passengers"},
+    {"Train Rush", "Swipe to change lanes, dodge obstacles"},
+    {"Cafeteria", "Serve the two things ordered"},
+    {"Tickets", "Type the ticket number"},
+}};
+
+// Designer values of the level screens.
+constexpr float tapToPlayY = 820.0F;       // from the bottom edge, clear of the mini-games' consoles
+constexpr float hintY = -420.0F;           // from the top edge, under the level
+constexpr float tapToPlayFont = 84.0F;
+constexpr Vector2 levelBadgeSize{420.0F, 110.0F};
+constexpr engine::Color levelBadgeColor = engine::Color::hex(0x3D3B4F, 0.35F);
+constexpr int heartCount = 3;
+constexpr float heartsY = -430.0F;         // from the top edge
+constexpr float heartSpacing = 130.0F;
+constexpr Vector2 heartSize{100.0F, 100.0F};
+constexpr Vector2 skipButtonPlace{-170.0F, 200.0F}; // from the bottom-right corner
+constexpr Vector2 skipButtonSize{300.0F, 130.0F};
+constexpr Vector2 bannerPlace{0.0F, 380.0F};
+constexpr Vector2 bannerSize{900.0F, 300.0F};
+constexpr Vector2 winCardSize{S::cardWidth, 1040.0F};
+constexpr Vector2 lossCardSize{S::cardWidth, 760.0F};
+constexpr Vector2 secondChanceCardSize{S::cardWidth, 1120.0F};
+constexpr Vector2 cardPlace{0.0F, -20.0F};
+constexpr float cardTitleY = -120.0F;      // from the card's top edge
+constexpr float cardLevelY = -215.0F;      // from the card's top edge
+constexpr float cardButtonY = 130.0F;      // from the card's bottom edge
+constexpr float winStarsY = -100.0F;       // from the win card's top edge
+constexpr float winTitleY = -235.0F;
+constexpr float winLevelY = -330.0F;
+constexpr float dialSize = 400.0F;
+constexpr float dialFaceSize = 320.0F;
+constexpr float dialY = 70.0F;
+constexpr Vector2 noThanksSize{420.0F, 100.0F};
+constexpr Vector2 loadingBarSize{600.0F, 44.0F};
+constexpr float loadingBarInset = 6.0F;
+
+std::string numbered(const char* name, int i) {
+    return name + std::to_string(i);
+}
+
+GameObject& hidden(GameObject& object) {
+    object.setActive(false);
+    return object;
+}
+
+engine::Text& cardTitle(Transform& card, const char* text, float fromTop = cardTitleY) {
+    return ScreenKit::label(card, "Title", Ui::at({0.5F, 1.0F}, {0.0F, fromTop}, {800.0F, 110.0F}), text,
+                            S::headingFont, S::ink, true);
+}
+
+engine::Text& cardLevel(Transform& card, float fromTop = cardLevelY) {
+    return ScreenKit::label(card, "LevelText", Ui::at({0.5F, 1.0F}, {0.0F, fromTop}, {600.0F, 70.0F}), "",
+                            S::bodyFont, S::mutedInk);
+}
+
+// Three stars at the top of the win card, the middle one larger.
+void stars(Transform& card) {
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 130.0F : 100.0F;
+        const float y = i == 1 ? winStarsY : winStarsY - 15.0F;
+        ScreenKit::picture(card, numbered("Star", i).c_str(),
+                           Ui::at({0.5F, 1.0F}, {(static_cast<float>(i) - 1.0F) * 140.0F, y}, {size, size}), S::white,
+                           S::star);
+    }
+}
+
+// An end-of-level banner: the mini-game's name over one big word, popping in when shown.
+GameObject& overlay(Transform& parent, const std::string& name, engine::Color color, const char* word,
+                    const char* miniGame, const ScreenAnimations::Controller& popIn) {
+    GameObject& screen = ScreenKit::group(parent, name.c_str());
+    engine::Image& banner =
+        ScreenKit::picture(screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, bannerPlace, bannerSize), color, S::rounded);
+    banner.gameObject().addComponent<engine::CanvasGroup>();
+    ScreenKit::dropShadow(banner.gameObject());
+    ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -60.0F}, {860.0F, 70.0F}), miniGame,
+                     S::bodyFont, S::white, true);
+    ScreenKit::label(banner.transform(), "Word", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {860.0F, 140.0F}), word,
+                     S::bannerFont, S::white, true);
+    screen.addComponent<engine::Animator>(popIn);
+    return hidden(screen);
+}
+
+} // namespace
+
+engine::Text& LevelScreensBuilder::levelBadge(Transform& parent, float fromTop) {
+    engine::Image& pill = ScreenKit::picture(parent, "LevelBadge", Ui::at({0.5F, 1.0F}, {0.0F, fromTop}, levelBadgeSize),
+                                             levelBadgeColor, S::pill);
+    return ScreenKit::label(pill.transform(), "LevelText", Ui::stretch(), "", S::levelFont, S::white, true);
+}
+
+LevelScreensBuilder::Hud LevelScreensBuilder::build(Transform& root, Menus& menus, MiniGamesManager& loop) {
+    waiting(root, menus, loop);
+    Hud hud = playing(root, menus, loop);
+    overlays(root, menus);
+    winScreen(root, menus, loop);
+    lossScreen(root, menus, loop);
+    secondChance(root, menus, loop);
+    return hud;
+}
+
+void LevelScreensBuilder::waiting(Transform& root, Menus& menus, MiniGamesManager& loop) {
+    GameObject& screen = ScreenKit::group(root, "WaitingToPlayMenu", Ui::stretch(), true);
+    loop.currentLevelText.emplace_back(levelBadge(screen.transform(), S::levelTextY));
+    engine::Text& tap = ScreenKit::label(screen.transform(), "TapToPlay",
+                                         Ui::at({0.5F, 0.0F}, {0.0F, tapToPlayY}, {800.0F, 130.0F}), "Tap to play",
+                                         tapToPlayFont, S::white, true);
+    ScreenKit::dropShadow(tap.gameObject());
+    tap.gameObject().addComponent<engine::Animator>(ScreenAnimations::pulse(""));
+    for (int id = 0; id < miniGameCount; ++id) {
+        GameObject& part = ScreenKit::group(screen.transform(), numbered("WaitingPart", id).c_str());
+        engine::Text& hint =
+            ScreenKit::label(part.transform(), "Hint", Ui::at({0.5F, 1.0F}, {0.0F, hintY}, {960.0F, 80.0F}),
+                             miniGameWords[static_cast<std::size_t>(id)].hint, S::bodyFont, S::white, true);
+        ScreenKit::dropShadow(hint.gameObject());
+        menus.waitingToPlayMenus.emplace_back(hidden(part));
+    }
+    menus.waitingToPlayMenu = hidden(screen);
+}
+
+LevelScreensBuilder::Hud LevelScreensBuilder::playing(Transform& root, Menus& menus, MiniGamesManager& loop) {
+    Hud hud;
+    GameObject& screen = ScreenKit::group(root, "PlayingMenu");
+    loop.currentLevelText.emplace_back(levelBadge(screen.transform(), S::levelTextY));
+    for (int id = 0; id < miniGameCount; ++id) {
+        GameObject& part = ScreenKit::group(screen.transform(), numbered("PlayingPart", id).c_str());
+        if (id == Railvex) {
+            trainHearts(part.transform(), menus, hud);
+        }
+        menus.playingMenus.emplace_back(hidden(part));
+        hud.playingParts.emplace_back(part);
+    }
+    const auto skip = ScreenKit::videoButton(screen.transform(), "SkipLevelButton",
+                                             Ui::at({1.0F, 0.0F}, skipButtonPlace, skipButtonSize), S::purple,
+                                             "Skip", S::buttonFont);
+    ScreenKit::onClick(skip.button, menus, &Menus::skipLevelVideo);
+    menus.skipLevelButton = hidden(skip.button.gameObject());
+    menus.skipLevelVideoImage = skip.mark;
+    loop.moviesNotAvailable.emplace_back(skip.unavailable);
+    menus.playingMenu = hidden(screen);
+    return hud;
+}
+
+// Grey slots with a red heart each; a lost heart goes and its slot pops.
+void LevelScreensBuilder::trainHearts(Transform& part, Menus& menus, Hud& hud) {
+    GameObject& widget = ScreenKit::group(part, "TrainHearts", Ui::at({0.5F, 1.0F}, {0.0F, heartsY}, {420.0F, 120.0F}));
+    for (int i = 0; i < heartCount; ++i) {
+        const Vector2 at{(static_cast<float>(i) - 1.0F) * heartSpacing, 0.0F};
+        engine::Image& slot = ScreenKit::picture(widget.transform(), numbered("HeartSlot", i).c_str(),
+                                                 Ui::at({0.5F, 0.5F}, at, heartSize), S::emptySlot, S::heart);
+        engine::Image& heart =
+            ScreenKit::picture(slot.transform(), numbered("Heart", i).c_str(), Ui::stretch(), S::white, S::heart);
+        hud.hearts.emplace_back(heart.gameObject());
+        hud.heartAnimators.push_back(SceneKit::popOnTrigger(slot.gameObject(), "", "anim"));
+    }
+    menus.trainHeartsObj = widget;
+}
+
+void LevelScreensBuilder::overlays(Transform& root, Menus& menus) {
+    const auto popIn = ScreenAnimations::popIn("Banner");
+    for (int id = 0; id < miniGameCount; ++id) {
+        const char* name = miniGameWords[static_cast<std::size_t>(id)].name;
+        menus.miniGameCompletedMenus.emplace_back(
+            overlay(root, numbered("WinOverlay", id), S::winRibbon, "Complete!", name, popIn));
+    }
+    for (int id = 0; id < miniGameCount; ++id) {
+        const char* name = miniGameWords[static_cast<std::size_t>(id)].name;
+        menus.miniGameFailedMenus.emplace_back(
+            overlay(root, numbered("LossOverlay", id), S::lossRibbon, "Oops!", name, popIn));
+    }
+}
+
+void LevelScreensBuilder::winScreen(Transform& root, Menus& menus, MiniGamesManager& loop) {
+    GameObject& screen = ScreenKit::group(root, "MiniGameCompletedMenu", Ui::stretch(), true);
+    ScreenKit::backdrop(screen.transform());
+    Transform& card = ScreenKit::card(screen.transform(), "WinCard", winCardSize, cardPlace, S::cream).transform();
+    stars(card);
+    cardTitle(card, "Great job!", winTitleY);
+    loop.currentLevelText.emplace_back(cardLevel(card, winLevelY));
+
+    GameObject& reward = ScreenKit::group(card, "Reward", Ui::at({0.5F, 0.5F}, {0.0F, 60.0F}, {520.0F, 150.0F}));
+    ScreenKit::picture(reward.transform(), "CoinIcon", Ui::at({0.0F, 0.5F}, {75.0F, 0.0F}, {130.0F, 130.0F}),
+                       S::white, S::coin);
+    loop.coinsWonText.emplace_back(ScreenKit::label(reward.transform(), "CoinsWonText",
+                                                    Ui::at({1.0F, 0.5F}, {-185.0F, 0.0F}, {370.0F, 140.0F}), "",
+                                                    S::bannerFont, S::darkGold, true,
+                                                    engine::Text::Alignment::MiddleLeft));
+    menus.watchAndGetCoins.emplace_back(reward);
+
+    const auto triple = ScreenKit::videoButton(card, "TripleButton", Ui::at({0.5F, 0.5F}, {0.0F, -140.0F}, S::bigButton),
+                                               S::orange, "Get x3", S::buttonFont);
+    ScreenKit::onClick(triple.button, loop, &MiniGamesManager::rewardedVideo);
+    loop.moviesNotAvailable.emplace_back(triple.unavailable);
+    engine::Button& next = ScreenKit::button(card, "ContinueButton", Ui::at({0.5F, 0.0F}, {0.0F, cardButtonY}, S::button),
+                                             S::green, "Continue", S::buttonFont);
+    ScreenKit::onClick(next, loop, &MiniGamesManager::continueGame);
+    menus.miniGameCompletedMenu = hidden(screen);
+}
+
+void LevelScreensBuilder::lossScreen(Transform& root, Menus& menus, MiniGamesManager& loop) {
+    GameObject& screen = ScreenKit::group(root, "MiniGameFailedMenu", Ui::stretch(), true);
+    ScreenKit::backdrop(screen.transform());
+    Transform& card = ScreenKit::card(screen.transform(), "LossCard", lossCardSize, cardPlace, S::cream).transform();
+    cardTitle(card, "Level failed");
+    loop.currentLevelText.emplace_back(cardLevel(card));
+    ScreenKit::label(card, "Message", Ui::at({0.5F, 0.5F}, {0.0F, -10.0F}, {800.0F, 80.0F}), "Give it another go!",
+                     S::bodyFont, S::mutedInk);
+    engine::Button& retry = ScreenKit::button(card, "RetryButton", Ui::at({0.5F, 0.0F}, {0.0F, cardButtonY}, S::button),
+                                              S::blue, "Retry", S::buttonFont);
+    ScreenKit::onClick(retry, loop, &MiniGamesManager::retry);
+    menus.miniGameFailedMenu = hidden(screen);
+}
+
+// Over the loss screen: a dial that empties in 5 s, the video button, and the decline button that
+// the countdown brings up after 2 s.
+void LevelScreensBuilder::secondChance(Transform& root, Menus& menus, MiniGamesManager& loop) {
+    GameObject& screen = ScreenKit::group(root, "SecondChanceMenu");
+    ScreenKit::backdrop(screen.transform());
+    Transform& card =
+        ScreenKit::card(screen.transform(), "SecondChanceCard", secondChanceCardSize, {}, S::cream).transform();
+    cardTitle(card, "Second chance!");
+    ScreenKit::label(card, "Message", Ui::at({0.5F, 1.0F}, {0.0F, -205.0F}, {800.0F, 70.0F}), "Keep your progress",
+                     S::bodyFont, S::mutedInk);
+
+    GameObject& dial = ScreenKit::group(card, "Dial", Ui::at({0.5F, 0.5F}, {0.0F, dialY}, {dialSize, dialSize}));
+    ScreenKit::picture(dial.transform(), "DialBack", Ui::stretch(), S::grey, S::circle);
+    engine::Image& fill = ScreenKit::picture(dial.transform(), "DialFill", Ui::stretch(), S::orange, S::circle);
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Radial360;
+    fill.fillOrigin = 2; // from the top
+    fill.fillClockwise = true;
+    menus.secondChanceFill = fill;
+    ScreenKit::picture(dial.transform(), "DialFace", Ui::at({0.5F, 0.5F}, {}, {dialFaceSize, dialFaceSize}), S::cream,
+                       S::circle);
+    ScreenKit::picture(dial.transform(), "Heart", Ui::at({0.5F, 0.5F}, {}, {150.0F, 150.0F}), S::white, S::heart);
+
+    const auto revive = ScreenKit::videoButton(card, "SecondChanceButton",
+                                               Ui::at({0.5F, 0.0F}, {0.0F, 290.0F}, S::bigButton), S::orange,
+                                               "Continue", S::buttonFont);
+    ScreenKit::onClick(revive.button, menus, &Menus::secondChanceClickVideo);
+    loop.moviesNotAvailable.emplace_back(revive.unavailable);
+
+    engine::Button& decline =
+        Ui::createButton(card, "NoThanksButton", Ui::at({0.5F, 0.0F}, {0.0F, 120.0F}, noThanksSize), S::clear);
+    ScreenKit::label(decline.transform(), "Label", Ui::stretch(), "No thanks", S::bodyFont, S::mutedInk);
+    ScreenKit::onClick(decline, menus, &Menus::miniGameFailedDidntChooseSecondChance);
+    menus.noThanksButton = hidden(decline.gameObject());
+    menus.secondChanceMenu = hidden(screen);
+}
+
+engine::GameObject& LevelScreensBuilder::loading(Transform& parent) {
+    GameObject& screen = ScreenKit::group(parent, "LoadingMenu");
+    engine::Image& sky = ScreenKit::picture(screen.transform(), "Background", Ui::stretch(), S::sky);
+    sky.raycastTarget = true; // nothing below is reachable while loading
+    engine::Text& title = ScreenKit::label(screen.transform(), "Title",
+                                           Ui::at({0.5F, 0.62F}, {}, {1000.0F, 240.0F}), "Recess", S::titleFont,
+                                           S::white, true);
+    ScreenKit::dropShadow(title.gameObject());
+    engine::Image& bar = ScreenKit::picture(screen.transform(), "LoadingBar",
+                                            Ui::at({0.5F, 0.38F}, {}, loadingBarSize), S::white.withAlpha(0.5F),
+                                            S::pill);
+    const Ui::Placement fromLeft{.anchorMin = {0.0F, 0.0F},
+                                 .anchorMax = {1.0F, 1.0F},
+                                 .position = {loadingBarInset, 0.0F},
+                                 .size = {-2.0F * loadingBarInset, -2.0F * loadingBarInset},
+                                 .pivot = {0.0F, 0.5F}};
+    ScreenKit::picture(bar.transform(), "Fill", fromLeft, S::white, S::pill);
+    ScreenKit::label(screen.transform(), "LoadingText", Ui::at({0.5F, 0.38F}, {0.0F, -80.0F}, {600.0F, 70.0F}),
+                     "Loading", S::bodyFont, S::white, true);
+    screen.addComponent<engine::Animator>(ScreenAnimations::loadingSweep("LoadingBar/Fill"));
+    return screen;
+}
+
+} // namespace game

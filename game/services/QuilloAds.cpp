@@ -1,0 +1,379 @@
+#include "game/services/QuilloAds.h"
+
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/services/AdMediationService.h"
+#include "engine/services/ServiceHost.h"
+#include "engine/store/SettingsStore.h"
+#include "game/flow/Menus.h"
+#include "game/flow/MiniGamesManager.h"
+#include "game/flow/SceneInstance.h"
+#include "game/services/GameConfig.h"
+#include "game/services/QuilloAnalytics.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t sdkKeyLength = 86;
+constexpr std::size_t adUnitIdLength = 16;
+
+// One row per reward kind, in the order the flags are checked. A kind whose feature is not built yet
+// has no payout; giving it one is the only change its feature needs here.
+struct RewardRoute {
+    bool QuilloAds::*flag;
+    const char* kind;
+    void (*payout)();
+    std::string AttributionTokens::*token; // null: the kind sends no token
+    const char* event;                     // null: the kind sends no analytics event
+    bool eventBeforeToken;
+};
+
+const std::array<RewardRoute, 8> rewardRoutes{{
+    {&QuilloAds::rewardTripleBool, "triple", [] { MiniGamesManager::Instance().rewardedVideoContinue(); },
+     nullptr, nullptr, false},
+    {&QuilloAds::secondChanceBool, "second chance", [] { Menus::Instance().secondChanceReward(); },
+     &AttributionTokens::secondChance, "rw_second_chance", true},
+    {&QuilloAds::rewardWatchAndGetBool, "watch and get", nullptr, &AttributionTokens::watchAndGet, nullptr,
+     false},
+    {&QuilloAds::rewardOneTimeOfferBool, "one-time offer", nullptr, &AttributionTokens::oneTimeOffer, nullptr,
+     false},
+    {&QuilloAds::rewardChestBool, "chest", nullptr, &AttributionTokens::chest, nullptr, false},
+    {&QuilloAds::rewardSkipLevel, "skip level", [] { MiniGamesManager::Instance().skipLevel(); },
+     &AttributionTokens::skipLevel, "rw_skip_level", false},
+    {&QuilloAds::rewardSmallChest, "small chest", nullptr, &AttributionTokens::smallChest,
+     "rw_small_chest_room", false},
+    {&QuilloAds::rewardJackpot, "jackpot", nullptr, &AttributionTokens::jackpot, "rw_jackpot", false},
+}};
+
+void sendRouteEvents(const RewardRoute& route, QuilloAnalytics& analytics, const AttributionTokens& tokens) {
+    const auto sendEvent = [&] {
+        if (route.event != nullptr) {
+            analytics.LogEvent(route.event);
+        }
+    };
+    if (route.eventBeforeToken) {
+        sendEvent();
+    }
+    if (route.token != nullptr) {
+        analytics.LogAttributionEvent(tokens.*route.token);
+    }
+    if (!route.eventBeforeToken) {
+        sendEvent();
+    }
+}
+
+engine::ConsentDialogState consentDialogState(const std::string& setting) {
+    if (setting == "applies") {
+        return engine::ConsentDialogState::Applies;
+    }
+    return setting == "does_not_apply" ? engine::ConsentDialogState::DoesNotApply
+                                       : engine::ConsentDialogState::Unknown;
+}
+
+} // namespace
+
+QuilloAds::QuilloAds() {
+    defineOperation("LoadRewardedAd", &QuilloAds::LoadRewardedAd);
+    defineOperation("closeGdprPopUp", &QuilloAds::closeGdprPopUp);
+}
+
+QuilloAds& QuilloAds::Instance() {
+    return sceneInstance<QuilloAds>("QuilloAds");
+}
+
+bool QuilloAds::wellFormedSdkKey(const std::string& key) {
+    return key.size() == sdkKeyLength && std::all_of(key.begin(), key.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+           });
+}
+
+bool QuilloAds::wellFormedAdUnitId(const std::string& unitId) {
+    return unitId.size() == adUnitIdLength && std::all_of(unitId.begin(), unitId.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+engine::AdMediationService& QuilloAds::service() const {
+    return scene().system<engine::AdMediationService>();
+}
+
+void QuilloAds::awake() {
+    if (scene().instance<QuilloAds>() != this) {
+        scene().destroy(gameObject()); // one gateway per run
+        return;
+    }
+    // The gateway lives as long as the run; this game has a single scene, so nothing else keeps it.
+    configureService();
+    const GameSettings& settings = GameConfig::Instance().settings;
+    Init(settings.adSdkKey, settings.rewardedAdUnitId);
+}
+
+void QuilloAds::start() {
+    Init();
+}
+
+void QuilloAds::configureService() {
+    const GameSettings& settings = GameConfig::Instance().settings;
+    service().configure({.loadLatencySeconds = settings.adLoadLatencySeconds,
+                         .fillRate = settings.adFillRate,
+                         .consentDialogState = consentDialogState(settings.adConsentState)});
+}
+
+void QuilloAds::Init(const std::string& sdkKey, const std::string& rewardedAdUnitId) {
+    // The key is a secret: its text never reaches a log line.
+    SdkKey = wellFormedSdkKey(sdkKey) ? sdkKey : std::string();
+    if (SdkKey.empty()) {
+        engine::Log::line("ads: the SDK key is not 86 letters, digits, '-' or '_'; left unused");
+    }
+    RewardedAdUnitId = wellFormedAdUnitId(rewardedAdUnitId) ? rewardedAdUnitId : std::string();
+    if (RewardedAdUnitId.empty()) {
+        engine::Log::line("ads: the rewarded ad unit id is not 16 hexadecimal digits; left unused");
+    }
+    const engine::Ref<QuilloAds> self(this);
+    service().whenInitialised([self](engine::ConsentDialogState) {
+        if (self) {
+            self->AdSetupHandler();
+        }
+    });
+    startService();
+}
+
+void QuilloAds::Init() {
+    gdprConsent = scene().store().GetInt("gdprConsent", 0);
+    const engine::Ref<QuilloAds> self(this);
+    service().whenInitialised([self](engine::ConsentDialogState state) {
+        if (self) {
+            self->ConsentHandler(state);
+        }
+    });
+    startService();
+}
+
+void QuilloAds::startService() {
+    if (!SdkKey.empty()) {
+        service().setSdkKey(SdkKey);
+    }
+    service().start();
+}
+
+void QuilloAds::AdSetupHandler() {
+    registerRewardedHandlers();
+    LoadRewardedAd();
+}
+
+void QuilloAds::ConsentHandler(engine::ConsentDialogState state) {
+    switch (state) {
+    case engine::ConsentDialogState::DoesNotApply:
+        SetUserConsent(true);
+        scene().store().SetInt("gdprConsent", 1);
+        initializeAds();
+        return;
+    case engine::ConsentDialogState::Applies:
+        if (gdprConsent != 0) {
+            initializeAds();
+        } else if (gdprMenu) {
+            gdprMenu->setActive(true); // the player decides (closeGDPR)
+        } else {
+            // Without a menu nobody could ever decide: start without consent rather than wait for ever.
+            engine::Log::line(
+                "ads: consent applies but the scene has no consent menu; starting without consent");
+            initializeAds();
+        }
+        return;
+    case engine::ConsentDialogState::Unknown:
+        initializeAds();
+        return;
+    }
+    initializeAds();
+}
+
+void QuilloAds::initializeAds() {
+    canStart = true;
+    registerRewardedHandlers();
+    LoadRewardedAd();
+}
+
+void QuilloAds::registerRewardedHandlers() {
+    if (handlersRegistered) {
+        return;
+    }
+    handlersRegistered = true;
+    const engine::Ref<QuilloAds> self(this);
+    engine::AdMediationService& ads = service();
+    ads.onLoadFailed.subscribe([self](const std::string&, engine::AdError error) {
+        if (self) {
+            self->onLoadFailed(error);
+        }
+    });
+    ads.onDisplayFailed.subscribe([self](const std::string&, engine::AdError error) {
+        if (self) {
+            self->onDisplayFailed(error);
+        }
+    });
+    ads.onDisplayed.subscribe([self](const std::string&) {
+        if (self) {
+            self->onDisplayed();
+        }
+    });
+    ads.onClosed.subscribe([self](const std::string&) {
+        if (self) {
+            self->onClosed();
+        }
+    });
+    ads.onRewardEarned.subscribe([self](const std::string&, const engine::AdReward&) {
+        if (self) {
+            self->onRewardEarned();
+        }
+    });
+}
+
+bool QuilloAds::IsRewardedAdReady() const {
+    return !RewardedAdUnitId.empty() && service().isReady(RewardedAdUnitId);
+}
+
+void QuilloAds::LoadRewardedAd() {
+    if (!RewardedAdUnitId.empty()) { // a malformed unit id was reported at start-up
+        service().loadRewarded(RewardedAdUnitId);
+    }
+}
+
+void QuilloAds::ShowRewardedAd() {
+    service().showRewarded(RewardedAdUnitId);
+    LoadRewardedAd();
+    invoke("LoadRewardedAd", reloadDelaySeconds);
+}
+
+void QuilloAds::ShowAdDebugger() {
+    service().showDebugger();
+}
+
+void QuilloAds::SetUserConsent(bool consent) {
+    service().setUserConsent(consent);
+}
+
+void QuilloAds::closeGDPR() {
+    invoke("closeGdprPopUp", closeGdprDelaySeconds);
+}
+
+void QuilloAds::closeGdprPopUp() {
+    if (!consentState) {
+        return; // the menu stays until the toggle is on
+    }
+    if (gdprMenu) {
+        gdprMenu->setActive(false);
+    }
+    scene().store().SetInt("gdprConsent", 1);
+    SetUserConsent(true);
+    initializeAds();
+}
+
+void QuilloAds::privacyPolicy() {
+    scene().system<engine::ServiceHost>().openUrl(GameConfig::Instance().settings.privacyPolicyUrl);
+}
+
+void QuilloAds::onLoadFailed(engine::AdError error) {
+    engine::Log::line("ads: rewarded video failed to load (" + std::string(engine::toString(error)) +
+                      "); retrying in 3 s");
+    invoke("LoadRewardedAd", reloadDelaySeconds);
+}
+
+void QuilloAds::onDisplayFailed(engine::AdError error) {
+    engine::Log::line("ads: rewarded video not shown (" + std::string(engine::toString(error)) + ")");
+    if (RewardedAdResultCallBack) {
+        RewardedAdResultCallBack(RewardAdResult::Failed);
+    }
+    LoadRewardedAd();
+}
+
+void QuilloAds::onDisplayed() {
+    isRewardAvailable = false;
+    if (RewardedAdDisplayedCallBack) {
+        RewardedAdDisplayedCallBack();
+    }
+}
+
+void QuilloAds::onClosed() {
+    startRoutine(RewardAsync());
+    LoadRewardedAd();
+}
+
+engine::Routine QuilloAds::RewardAsync() {
+    if (PreRewardCallBack) {
+        PreRewardCallBack();
+    }
+    co_await engine::WaitForSeconds{rewardResultDelaySeconds};
+    if (RewardedAdResultCallBack) {
+        RewardedAdResultCallBack(isRewardAvailable ? RewardAdResult::Reward : RewardAdResult::Skipped);
+    }
+}
+
+void QuilloAds::onRewardEarned() {
+    isRewardAvailable = true;
+    QuilloAnalytics& analytics = QuilloAnalytics::Instance();
+    analytics.LogAttributionEvent(GameConfig::Instance().settings.tokens.rewardedImpression);
+    analytics.LogEvent("rw_impression");
+    payOut();
+    scene().system<engine::ServiceHost>().postEvent(
+        engine::EventService::Progression, "ad", "show",
+        {{"adType", "rewarded_video"}, {"placement", "rewardedVideo"}, {"adUnitId", RewardedAdUnitId}});
+}
+
+void QuilloAds::payOut() {
+    const auto route = std::find_if(rewardRoutes.begin(), rewardRoutes.end(),
+                                    [this](const RewardRoute& r) { return this->*r.flag; });
+    if (route == rewardRoutes.end()) {
+        return; // no kind was asked for
+    }
+    if (route->payout != nullptr) {
+        route->payout();
+    } else {
+        engine::Log::line(std::string("reward ") + route->kind + ": feature not built");
+    }
+    sendRouteEvents(*route, QuilloAnalytics::Instance(), GameConfig::Instance().settings.tokens);
+}
+
+void QuilloAds::setBoolsFalse() {
+    for (const RewardRoute& route : rewardRoutes) {
+        this->*route.flag = false;
+    }
+}
+
+void QuilloAds::rewardTripleVideo() {
+    setBoolsFalse();
+    rewardTripleBool = true;
+}
+void QuilloAds::rewardSecondChanceVideo() {
+    setBoolsFalse();
+    secondChanceBool = true;
+}
+void QuilloAds::rewardWatchAndGetVideo() {
+    setBoolsFalse();
+    rewardWatchAndGetBool = true;
+}
+void QuilloAds::rewardOneTimeOfferVideo() {
+    setBoolsFalse();
+    rewardOneTimeOfferBool = true;
+}
+void QuilloAds::rewardChestVideo() {
+    setBoolsFalse();
+    rewardChestBool = true;
+}
+void QuilloAds::rewardSkipLevelVideo() {
+    setBoolsFalse();
+    rewardSkipLevel = true;
+}
+void QuilloAds::rewardSmallChestVideo() {
+    setBoolsFalse();
+    rewardSmallChest = true;
+}
+void QuilloAds::rewardJackpotVideo() {
+    setBoolsFalse();
+    rewardJackpot = true;
+}
+
+} // namespace game

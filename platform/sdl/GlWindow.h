@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/sdl/Letterbox.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The game's window with its GL context: OpenGL ES 3.0 with 4x multisampling where offered, then
+// without, then desktop GL 3.3 core the same two ways.
+class GlWindow {
+public:
+    // Nothing (and `error` filled) when no context of any kind can be made. SDL video must be up.
+    static std::unique_ptr<GlWindow> create(int width, int height, std::string& error);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    bool desktopGl() const { return desktopGl_; }
+    // The kind of context and the GL's own name, for the log.
+    const std::string& description() const { return description_; }
+    // The game's area in the window as it is now.
+    Letterbox letterbox() const;
+    // Waits for the display's refresh on swap; false when the driver won't.
+    bool setVsync(bool on);
+    void swap() { SDL_GL_SwapWindow(window_); }
+
+private:
+    struct Attempt {
+        bool desktop;
+        int samples;
+    };
+    GlWindow(SDL_Window* window, SDL_GLContext context, const Attempt& attempt);
+    static void requestContext(const Attempt& attempt);
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    bool desktopGl_;
+    std::string description_;
+};
+
+} // namespace platform

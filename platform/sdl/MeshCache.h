@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/sdl/Gl.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+class Mesh;
+}
+
+namespace platform {
+
+// GPU copies of meshes, uploaded once per mesh (meshes never change) and dropped once the mesh is gone.
+class MeshCache {
+public:
+    struct Buffers {
+        GLuint vertexArray = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+    };
+
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    const Buffers& buffers(const std::shared_ptr<const engine::Mesh>& mesh);
+    // Frees the copies of meshes nobody holds any more; cheap enough to call once a second.
+    void sweep();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const engine::Mesh> mesh;
+        Buffers buffers;
+    };
+
+    static Buffers upload(const engine::Mesh& mesh);
+    static void release(const Buffers& buffers);
+
+    std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+} // namespace platform

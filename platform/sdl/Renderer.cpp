@@ -1,0 +1,50 @@
+#include "platform/sdl/Renderer.h"
+
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// The bars beside the game's area on a window of another shape.
+constexpr float barGrey = 0.08F;
+} // namespace
+
+Renderer::Renderer(const std::filesystem::path& fontFolder)
+    : scene_(meshes_, textures_), ui_(fontFolder) {}
+
+void Renderer::draw(engine::Scene& scene, const Letterbox& letterbox) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, letterbox.drawableWidth(), letterbox.drawableHeight());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(barGrey, barGrey, barGrey, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Letterbox::Area& area = letterbox.area();
+    if (area.width <= 0 || area.height <= 0) {
+        return;
+    }
+    scene_.draw(scene, area);
+    ui_.draw(scene, area);
+}
+
+std::vector<std::uint8_t> Renderer::readPixels(int width, int height) {
+    const auto rowBytes = static_cast<std::size_t>(std::max(width, 0)) * 4;
+    const auto rows = static_cast<std::size_t>(std::max(height, 0));
+    std::vector<std::uint8_t> bottomUp(rowBytes * rows);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (std::size_t y = 0; y < rows; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>((rows - 1 - y) * rowBytes), rowBytes,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
+    }
+    // The window has no use for alpha; a PNG viewer would show it as holes.
+    for (std::size_t i = 3; i < topDown.size(); i += 4) {
+        topDown[i] = 255;
+    }
+    return topDown;
+}
+
+} // namespace platform

@@ -1,0 +1,228 @@
+#include "platform/sdl/SdlApp.h"
+
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/services/ServiceHost.h"
+#include "engine/time/FrameLoop.h"
+#include "platform/sdl/BackgroundPause.h"
+#include "platform/sdl/FrameTimes.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <sys/resource.h>
+
+namespace platform {
+
+namespace {
+
+// Taken while the program loads, before main: the start for the time to the first frame.
+const auto processStart = std::chrono::steady_clock::now();
+
+constexpr double simulatedFrameSeconds = 1.0 / 60.0;
+
+double secondsSince(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+std::filesystem::path fontFolder() {
+    // The build copies assets/ beside the binaries' parent; a checkout has it at the top.
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path besideBuild = std::filesystem::path(base).parent_path().parent_path() / "assets" / "fonts";
+        SDL_free(base);
+        if (std::filesystem::exists(besideBuild / "DejaVuSans.ttf")) {
+            return besideBuild;
+        }
+    }
+    return std::filesystem::path("assets") / "fonts";
+}
+
+void openInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        engine::Log::line(std::string("could not open the address: ") + SDL_GetError());
+    }
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
+
+// One run of the window over a scene.
+class Loop {
+public:
+    Loop(const SdlApp::Options& options, GlWindow& window, engine::Scene& scene)
+        : options_(options), window_(window), scene_(scene), services_(scene.system<engine::ServiceHost>()),
+          renderer_(fontFolder()) {
+        haptics_.attach(services_);
+        services_.setUrlOpener(openInBrowser);
+        const bool realTime = !options.screenshot && !options.measureSeconds;
+        vsync_ = window.setVsync(realTime);
+    }
+    ~Loop() {
+        // The scene may outlive the window; it must not call into it afterwards.
+        services_.setHapticPlayer({});
+        services_.setUrlOpener({});
+    }
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    int run(const SdlApp::FrameHook& beforeFrame);
+
+private:
+    bool pollEvents();
+    void updateScreen();
+    bool screenshotDue() const { return simulated_ + 1e-9 >= options_.screenshotAfter; }
+    int writeScreenshot();
+    void pace(std::chrono::steady_clock::time_point frameStart) const;
+
+    const SdlApp::Options& options_;
+    GlWindow& window_;
+    engine::Scene& scene_;
+    engine::ServiceHost& services_;
+    Renderer renderer_;
+    SdlInput input_;
+    BackgroundPause pause_;
+    SdlHaptics haptics_;
+    Letterbox letterbox_;
+    FrameTimes times_;
+    double simulated_ = 0.0;
+    double firstFrame_ = 0.0;
+    bool vsync_ = false;
+};
+
+bool Loop::pollEvents() {
+    const bool followLifecycle = !options_.screenshot && !options_.measureSeconds;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            return false;
+        }
+        if (event.type == SDL_KEYDOWN &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+            return false;
+        }
+        if (followLifecycle && pause_.handle(event, scene_.clock()) && pause_.paused()) {
+            input_.releaseAll(scene_.input());
+        }
+        if (!input_.handle(event, letterbox_, scene_.input())) {
+            haptics_.handle(event, services_);
+        }
+    }
+    return true;
+}
+
+void Loop::updateScreen() {
+    letterbox_ = window_.letterbox();
+    const Letterbox::Area& area = letterbox_.area();
+    // A minimised window has no area; the game keeps laying out for the last real one.
+    if (area.width > 0 && area.height > 0) {
+        scene_.screen() = {area.width, area.height};
+    }
+}
+
+int Loop::writeScreenshot() {
+    renderer_.draw(scene_, letterbox_);
+    const auto pixels = Renderer::readPixels(letterbox_.drawableWidth(), letterbox_.drawableHeight());
+    std::string error;
+    if (!PngWriter::write(*options_.screenshot, letterbox_.drawableWidth(), letterbox_.drawableHeight(), pixels,
+                          error)) {
+        std::fprintf(stderr, "recess: screenshot not written: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Log::line("screenshot " + options_.screenshot->string() + " after " +
+                      std::to_string(simulated_) + " simulated seconds");
+    return 0;
+}
+
+void Loop::pace(std::chrono::steady_clock::time_point frameStart) const {
+    const int target = scene_.clock().targetFrameRate();
+    if (vsync_ || target <= 0) {
+        return;
+    }
+    const double left = 1.0 / target - secondsSince(frameStart);
+    if (left > 0.001) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+}
+
+int Loop::run(const SdlApp::FrameHook& beforeFrame) {
+    engine::Log::line("window: " + window_.description());
+    auto lastFrame = std::chrono::steady_clock::now();
+    const auto started = lastFrame;
+    for (;;) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        updateScreen();
+        if (!pollEvents() || (beforeFrame && !beforeFrame())) {
+            return 0;
+        }
+        // Real frame lengths go in as they are: the engine's clock caps a long stall.
+        const double frameSeconds =
+            options_.screenshot ? simulatedFrameSeconds : std::chrono::duration<double>(frameStart - lastFrame).count();
+        lastFrame = frameStart;
+        const auto logicStart = std::chrono::steady_clock::now();
+        engine::FrameLoop::advance(scene_, static_cast<float>(frameSeconds));
+        const double logic = secondsSince(logicStart);
+        simulated_ += frameSeconds;
+        if (options_.screenshot) {
+            if (screenshotDue()) {
+                return writeScreenshot();
+            }
+            continue;
+        }
+        renderer_.draw(scene_, letterbox_);
+        window_.swap();
+        if (firstFrame_ == 0.0) {
+            firstFrame_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+        } else {
+            times_.add(secondsSince(frameStart), logic);
+        }
+        if (options_.measureSeconds && secondsSince(started) >= *options_.measureSeconds) {
+            std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
+            return 0;
+        }
+        pace(frameStart);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<SdlApp> SdlApp::open(const Options& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "recess: no display available (%s); run with --headless\n", SDL_GetError());
+        return nullptr;
+    }
+    std::string error;
+    auto window = GlWindow::create(options.width, options.height, error);
+    if (!window) {
+        std::fprintf(stderr, "recess: no OpenGL ES 3 or GL 3.3 context (%s); run with --headless\n", error.c_str());
+        SDL_Quit();
+        return nullptr;
+    }
+    GlProgram::setDesktopGl(window->desktopGl());
+    return std::unique_ptr<SdlApp>(new SdlApp(options, std::move(window)));
+}
+
+SdlApp::SdlApp(const Options& options, std::unique_ptr<GlWindow> window)
+    : options_(options), window_(std::move(window)) {}
+
+SdlApp::~SdlApp() {
+    window_.reset();
+    SDL_Quit();
+}
+
+int SdlApp::run(engine::Scene& scene, const FrameHook& beforeFrame) {
+    Loop loop(options_, *window_, scene);
+    return loop.run(beforeFrame);
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/sdl/Gl.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+struct _TTF_Font;
+
+namespace platform {
+
+// Texts rasterised by SDL_ttf into one-channel textures, one per (string, pixel size, weight, wrap
+// width, line alignment), kept while they are in use: the least recently drawn go once the cache
+// holds more than its budget of pixels.
+class TextCache {
+public:
+    enum class LineAlign { Left, Center, Right };
+
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapWidth = 0; // pixels; 0 breaks lines only at line feeds
+        LineAlign align = LineAlign::Center;
+        bool operator==(const Key&) const = default;
+    };
+    struct Picture {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    static constexpr std::size_t pixelBudget = 8U * 1024U * 1024U;
+    static constexpr int maximumPixelSize = 512;
+
+    // Opens DejaVuSans.ttf and DejaVuSans-Bold.ttf from `fontFolder`; without them no text draws (logged).
+    explicit TextCache(const std::filesystem::path& fontFolder);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    bool ready() const { return regular_ != nullptr && bold_ != nullptr; }
+    // The picture of a text; an empty one (texture 0) when there is nothing to draw.
+    const Picture& picture(const Key& key);
+    std::size_t entries() const { return entries_.size(); }
+    std::size_t pixels() const { return pixels_; }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        Picture picture;
+    };
+    using Order = std::list<Entry>;
+
+    Picture rasterise(const Key& key) const;
+    void evict();
+
+    _TTF_Font* regular_ = nullptr;
+    _TTF_Font* bold_ = nullptr;
+    bool ownsTtf_ = false;
+    Order order_; // most recently drawn first
+    std::unordered_map<Key, Order::iterator, KeyHash> entries_;
+    std::size_t pixels_ = 0;
+    Picture none_;
+};
+
+} // namespace platform

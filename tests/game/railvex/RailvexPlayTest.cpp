@@ -1,0 +1,118 @@
+#include "tests/game/railvex/RailvexTestSupport.h"
+
+#include "game/minigames/railvex/ObstacleHit.h"
+
+namespace {
+
+using railvex_test::RailvexPlay;
+
+TEST_F(RailvexPlay, DrivingIntoTheStationWinsAndTheTrainBrakesToAStop) {
+    usePiece(0);
+    startLevel();
+    leverTo(0.5F);
+    EXPECT_NEAR(train.force, 0.5F, 0.02F);
+    ASSERT_TRUE(driveUntil([&] { return loop.currentLevel == 1; }, 60.0));
+    EXPECT_TRUE(train.inEndArea);
+    EXPECT_EQ(train.livesLeft, 3);
+    EXPECT_FALSE(train.playing);
+    EXPECT_EQ(train.force, 0.0F);
+    harness.seconds(3.0);
+    EXPECT_LT(train.speed, 0.05F);
+    EXPECT_EQ(harness.store().GetInt("backgroundTypeTrain", -1), 1);
+    EXPECT_EQ(harness.store().GetInt("levelTrain", -1), 1);
+}
+
+TEST_F(RailvexPlay, FullLeverOverheatsTheEngineAndLoses) {
+    usePiece(0);
+    startLevel();
+    leverTo(1.0F);
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 10.0));
+    EXPECT_GE(train.temperature, 0.99F);
+    EXPECT_FALSE(train.playing);
+    EXPECT_EQ(loop.currentLevel, 0);
+    EXPECT_EQ(train.force, 0.0F);
+}
+
+TEST_F(RailvexPlay, LeverAtSevenTenthsNeverOverheats) {
+    usePiece(4);
+    startLevel();
+    leverTo(0.7F);
+    harness.seconds(20.0);
+    EXPECT_LT(train.temperature, 0.5F);
+    EXPECT_FALSE(train.cautionActive);
+}
+
+TEST_F(RailvexPlay, DragDownLowersTheLeverWithinItsRange) {
+    startLevel();
+    leverTo(0.6F);
+    leverTo(0.2F);
+    EXPECT_NEAR(train.force, 0.2F, 0.02F);
+    leverTo(-1.0F);
+    EXPECT_EQ(train.force, train.minForce);
+    leverTo(3.0F);
+    EXPECT_EQ(train.force, train.maxForce);
+}
+
+// The train waits on a level crossing and the cars run into it.
+struct CrossingHits : RailvexPlay {
+    static constexpr float crossingX = -95.0F;
+    void stopOnTheCrossing() {
+        usePiece(2);
+        startLevel();
+        leverTo(0.5F);
+        ASSERT_TRUE(driveUntil([&] { return trainX() < crossingX + 6.0F; }, 40.0));
+        leverTo(0.0F);
+        ASSERT_TRUE(driveUntil([&] { return train.speed < 0.01F; }, 5.0));
+        ASSERT_GT(trainX(), crossingX); // still before the road, its nose over it
+    }
+};
+
+TEST_F(CrossingHits, ThreeHitsLoseTheLevel) {
+    stopOnTheCrossing();
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
+    EXPECT_EQ(train.livesLeft, 0);
+    EXPECT_EQ(loop.currentLevel, 0);
+}
+
+TEST_F(CrossingHits, WithoutHeartsTheFirstHitLoses) {
+    harness.store().SetInt("trainHearts", 0);
+    stopOnTheCrossing();
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
+    EXPECT_EQ(train.livesLeft, 2);
+}
+
+TEST_F(CrossingHits, SecondChanceContinuesWhereTheTrainStoppedWithOneHeart) {
+    stopOnTheCrossing();
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
+    const float stoppedAt = trainX();
+    loop.secondChanceMiniGame();
+    EXPECT_EQ(train.livesLeft, 1);
+    EXPECT_EQ(train.temperature, 0.0F);
+    EXPECT_TRUE(train.prepared);
+    EXPECT_NEAR(trainX(), stoppedAt, 0.5F);
+    harness.frame();
+    // Every obstacle of the piece stands again, none knocked loose.
+    const auto obstacles = harness.scene().findObjectsOfType<game::ObstacleHit>();
+    ASSERT_FALSE(obstacles.empty());
+    for (const auto* o : obstacles) {
+        EXPECT_FALSE(o->hit);
+    }
+    harness.tap(startTapPoint());
+    ASSERT_TRUE(train.playing);
+    leverTo(0.6F);
+    EXPECT_TRUE(driveUntil([&] { return loop.currentLevel == 1 || loop.finishedMiniGame; }, 60.0));
+}
+
+TEST_F(RailvexPlay, PieceIndexAndLevelWrapTogether) {
+    harness.store().SetInt("backgroundTypeTrain", 4);
+    train.levelPlaygroundType = 4;
+    train.level = 4;
+    startLevel();
+    train.reachedEnd();
+    EXPECT_EQ(train.levelPlaygroundType, 0);
+    EXPECT_EQ(train.level, 0);
+    EXPECT_EQ(harness.store().GetInt("backgroundTypeTrain", -1), 0);
+    EXPECT_EQ(harness.store().GetInt("levelTrain", -1), 0);
+}
+
+} // namespace

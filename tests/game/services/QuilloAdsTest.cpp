@@ -1,0 +1,229 @@
+#include "tests/game/services/ServicesScene.h"
+#include "tests/support/LogCapture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::test::LogCapture;
+using testing_support::ServicesScene;
+using Events = std::vector<std::string>;
+
+const Events rewardedImpression{"attribution attribution rwimpr", "analytics event rw_impression"};
+const std::string adShow = "progression ad show";
+
+Events rewardEvents(const Events& kindEvents) {
+    Events all = rewardedImpression;
+    all.insert(all.end(), kindEvents.begin(), kindEvents.end());
+    all.push_back(adShow);
+    return all;
+}
+
+class QuilloAdsTest : public ::testing::Test {
+protected:
+    QuilloAdsTest() {
+        game.ads->RewardedAdResultCallBack = [this](game::RewardAdResult r) { results.push_back(r); };
+    }
+
+    ServicesScene game;
+    std::vector<game::RewardAdResult> results;
+};
+
+TEST_F(QuilloAdsTest, TheTripledRewardPaysThreeTimesTheWonCoinsOnce) {
+    ASSERT_TRUE(game.winLevel());
+    const float before = game.coins();
+    const float won = game.loop->coinsWon;
+    const int level = game.loop->currentLevel;
+    const std::size_t mark = game.events.size();
+    game.loop->rewardedVideo();
+    ASSERT_TRUE(game.watchVideo());
+    EXPECT_EQ(game.coins(), before + 3.0F * won);
+    EXPECT_EQ(game.eventsSince(mark), rewardEvents({}));
+    EXPECT_EQ(results, (std::vector<game::RewardAdResult>{game::RewardAdResult::Reward}));
+    EXPECT_EQ(game.loop->currentLevel, level);
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
+
+    // The kind stays selected, but a second video has no win screen left to pay.
+    game.ads->ShowRewardedAd();
+    ASSERT_TRUE(game.watchVideo());
+    EXPECT_EQ(game.coins(), before + 3.0F * won);
+}
+
+TEST_F(QuilloAdsTest, AVideoClosedBeforeItsEndPaysNothingAndSendsNothing) {
+    ASSERT_TRUE(game.winLevel());
+    const float before = game.coins();
+    const std::size_t mark = game.events.size();
+    game.loop->rewardedVideo();
+    ASSERT_TRUE(game.skipVideo());
+    EXPECT_EQ(game.coins(), before);
+    EXPECT_TRUE(game.eventsSince(mark).empty());
+    EXPECT_FALSE(game.ads->isRewardAvailable);
+    EXPECT_EQ(results, (std::vector<game::RewardAdResult>{game::RewardAdResult::Skipped}));
+    EXPECT_TRUE(game.loop->finishedMiniGame); // the win screen is still up
+}
+
+TEST_F(QuilloAdsTest, OfTwoRequestsInARowOnlyTheLastIsPaid) {
+    ASSERT_TRUE(game.startLevel());
+    const float before = game.coins();
+    const int level = game.loop->currentLevel;
+    game.ads->rewardTripleVideo();
+    game.menus->skipLevelVideo();
+    const std::size_t mark = game.events.size();
+    ASSERT_TRUE(game.watchVideo());
+    EXPECT_EQ(game.loop->currentLevel, level + 1);
+    EXPECT_EQ(game.coins(), before);
+    EXPECT_EQ(game.eventsSince(mark),
+              rewardEvents({"attribution attribution rwskip", "analytics event rw_skip_level"}));
+}
+
+TEST_F(QuilloAdsTest, TheSecondChanceRevivesTheLostLevel) {
+    ASSERT_TRUE(game.startLevel());
+    ASSERT_TRUE(game.harness.runUntil([&] { return game.loop->videoAvailable; }, 5.0));
+    const int level = game.loop->currentLevel;
+    game::RailvexManager::Instance().levelFailed();
+    ASSERT_TRUE(game.harness.runUntil([&] { return game.menus->secondChanceActive; }, 3.0));
+    game.menus->secondChanceClickVideo();
+    const std::size_t mark = game.events.size();
+    ASSERT_TRUE(game.watchVideo());
+    EXPECT_EQ(game.eventsSince(mark),
+              rewardEvents({"analytics event rw_second_chance", "attribution attribution rwscnd"}));
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
+    EXPECT_FALSE(game.loop->finishedMiniGame);
+    EXPECT_EQ(game.loop->currentLevel, level);
+    EXPECT_EQ(game::RailvexManager::Instance().livesLeft, 1);
+}
+
+TEST_F(QuilloAdsTest, TheSkipLevelVideoCountsTheLevelWithoutAWin) {
+    ASSERT_TRUE(game.startLevel());
+    const int level = game.loop->currentLevel;
+    game.menus->skipLevelVideo();
+    const std::size_t mark = game.events.size();
+    ASSERT_TRUE(game.watchVideo());
+    EXPECT_EQ(game.loop->currentLevel, level + 1);
+    EXPECT_EQ(game.store().GetInt("currentLevel", 0), level + 1);
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
+    EXPECT_EQ(game.eventsSince(mark),
+              rewardEvents({"attribution attribution rwskip", "analytics event rw_skip_level"}));
+}
+
+TEST_F(QuilloAdsTest, KindsWhoseFeatureIsNotBuiltPayNothingButSendTheirEvents) {
+    struct Case {
+        void (game::QuilloAds::*select)();
+        const char* kind;
+        Events events;
+    };
+    const std::vector<Case> cases{
+        {&game::QuilloAds::rewardWatchAndGetVideo, "watch and get", {"attribution attribution rwwtch"}},
+        {&game::QuilloAds::rewardOneTimeOfferVideo, "one-time offer", {"attribution attribution rwonet"}},
+        {&game::QuilloAds::rewardChestVideo, "chest", {"attribution attribution rwchst"}},
+        {&game::QuilloAds::rewardSmallChestVideo,
+         "small chest",
+         {"attribution attribution rwsmch", "analytics event rw_small_chest_room"}},
+        {&game::QuilloAds::rewardJackpotVideo,
+         "jackpot",
+         {"attribution attribution rwjkpt", "analytics event rw_jackpot"}},
+    };
+    ASSERT_TRUE(game.reachWaitingLevel());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LogCapture log;
+        ASSERT_TRUE(game.harness.runUntil([&] { return game.ads->IsRewardedAdReady(); }, 2.0));
+        std::invoke(c.select, *game.ads);
+        game.ads->ShowRewardedAd();
+        const std::size_t mark = game.events.size();
+        ASSERT_TRUE(game.watchVideo());
+        EXPECT_EQ(game.eventsSince(mark), rewardEvents(c.events));
+        EXPECT_EQ(log.count(std::string("reward ") + c.kind + ": feature not built"), 1);
+    }
+}
+
+TEST_F(QuilloAdsTest, WithNoVideoReadyTheListenerHearsOfTheFailureAndNothingIsPaid) {
+    LogCapture log;
+    game.service().configure({.loadLatencySeconds = 0.1, .fillRate = 0.0});
+    ASSERT_TRUE(game.reachWaitingLevel());
+    const std::size_t mark = game.events.size();
+    game.ads->rewardJackpotVideo();
+    game.ads->ShowRewardedAd();
+    game.harness.seconds(0.5);
+    EXPECT_EQ(results, (std::vector<game::RewardAdResult>{game::RewardAdResult::Failed}));
+    EXPECT_FALSE(game.service().isShowing());
+    EXPECT_TRUE(game.eventsSince(mark).empty());
+    EXPECT_EQ(log.count("ads: rewarded video not shown (no video ready)"), 1);
+}
+
+TEST_F(QuilloAdsTest, AFailedLoadIsRetriedAfterThreeSeconds) {
+    LogCapture log;
+    game.service().failNextLoads(1);
+    ASSERT_TRUE(
+        game.harness.runUntil([&] { return log.count("ads: rewarded video failed to load") > 0; }, 2.0));
+    game.harness.seconds(game::QuilloAds::reloadDelaySeconds - 0.2);
+    EXPECT_FALSE(game.ads->IsRewardedAdReady());
+    EXPECT_TRUE(game.harness.runUntil([&] { return game.ads->IsRewardedAdReady(); }, 0.5));
+}
+
+TEST_F(QuilloAdsTest, ShowingRequestsTheNextVideoAtOnce) {
+    ASSERT_TRUE(game.reachWaitingLevel());
+    game.ads->ShowRewardedAd();
+    ASSERT_TRUE(game.videoShows());
+    game.harness.seconds(0.2);
+    EXPECT_TRUE(game.ads->IsRewardedAdReady()); // loaded while the first one plays
+}
+
+TEST_F(QuilloAdsTest, TapsOnTheVideoNeverStartTheLevelUnderneath) {
+    ASSERT_TRUE(game.reachWaitingLevel());
+    game.ads->ShowRewardedAd();
+    ASSERT_TRUE(game.videoShows());
+    game.harness.tap(game.harness.screenCenter());
+    game.harness.tap({100.0F, 100.0F});
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
+    EXPECT_FALSE(game.loop->playingMiniGame);
+}
+
+TEST(QuilloAdsSettingsTest, IdentifiersAreChecked) {
+    struct Case {
+        std::string text;
+        bool key;
+        bool unit;
+    };
+    const std::string key86(86, 'k');
+    const std::vector<Case> cases{
+        {key86, true, false},
+        {std::string(85, 'k'), false, false},
+        {std::string(87, 'k'), false, false},
+        {std::string(84, 'k') + "-_", true, false},
+        {std::string(85, 'k') + "!", false, false},
+        {"0123456789abcdef", false, true},
+        {"0123456789ABCDEF", false, true},
+        {"0123456789abcde", false, false},
+        {"0123456789abcdeg", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(game::QuilloAds::wellFormedSdkKey(c.text), c.key);
+        EXPECT_EQ(game::QuilloAds::wellFormedAdUnitId(c.text), c.unit);
+    }
+}
+
+TEST(QuilloAdsSettingsTest, MalformedIdentifiersAreReportedWithoutTheKeyAndTheGameStillStarts) {
+    LogCapture log;
+    game::GameSettings settings = ServicesScene::quickSettings();
+    settings.adSdkKey = "short-but-secret-key";
+    settings.rewardedAdUnitId = "not-a-unit";
+    ServicesScene game(settings);
+    ASSERT_TRUE(game.reachWaitingLevel());
+    game.harness.seconds(1.0);
+    EXPECT_EQ(log.count("ads: the SDK key is not 86 letters"), 1);
+    EXPECT_EQ(log.count("ads: the rewarded ad unit id is not 16 hexadecimal digits"), 1);
+    EXPECT_EQ(log.count("short-but-secret-key"), 0);
+    EXPECT_FALSE(game.ads->IsRewardedAdReady());
+    EXPECT_TRUE(game.ads->canStart);
+}
+
+TEST(QuilloAdsSettingsTest, TheShippedPlaceholdersAreWellFormed) {
+    const game::GameSettings shipped = game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json");
+    EXPECT_TRUE(game::QuilloAds::wellFormedSdkKey(shipped.adSdkKey));
+    EXPECT_TRUE(game::QuilloAds::wellFormedAdUnitId(shipped.rewardedAdUnitId));
+}
+
+} // namespace

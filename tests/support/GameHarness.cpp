@@ -1,0 +1,128 @@
+#include "tests/support/GameHarness.h"
+
+#include "engine/log/Log.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/services/ServiceHost.h"
+#include "game/scene/GameScene.h"
+#include "game/services/GameSettings.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace {
+std::filesystem::path freshTempFolder() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("recess-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+} // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(options) {
+    // Tests read the log through sinks; standard error stays for the test runner's own report.
+    engine::Log::setQuiet(true);
+    if (options_.keepStoreOnDisk) {
+        dataDir_ = freshTempFolder();
+        store_ = engine::SettingsStore::open(dataDir_);
+    } else {
+        store_ = engine::SettingsStore::inMemory();
+    }
+    scene_ = std::make_unique<engine::Scene>(options_.seed);
+    engine::Scene::setCurrent(scene_.get());
+    scene_->setStore(*store_);
+    if (options_.buildGame) {
+        game::GameScene::build(*scene_, game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json"));
+    }
+}
+
+GameHarness::~GameHarness() {
+    scene_.reset();
+    store_.reset();
+    if (!dataDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+}
+
+void GameHarness::frame() {
+    engine::Scene::setCurrent(scene_.get());
+    engine::FrameLoop::advance(*scene_, options_.frameSeconds);
+}
+
+void GameHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        frame();
+    }
+}
+
+void GameHarness::seconds(double simulated) {
+    const auto count = static_cast<int>(simulated / options_.frameSeconds + 0.5);
+    frames(count);
+}
+
+bool GameHarness::runUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (double t = 0.0; t < limitSeconds; t += options_.frameSeconds) {
+        if (done()) {
+            return true;
+        }
+        frame();
+    }
+    return done();
+}
+
+engine::Vector2 GameHarness::screenCenter() const {
+    return {static_cast<float>(scene_->screen().width) * 0.5F, static_cast<float>(scene_->screen().height) * 0.5F};
+}
+
+void GameHarness::press(engine::Vector2 at) {
+    pointer_ = at;
+    scene_->input().pressPointer(at);
+    scene_->input().pressTouch(0, at);
+    frame();
+}
+
+void GameHarness::moveTo(engine::Vector2 at) {
+    pointer_ = at;
+    scene_->input().movePointer(at);
+    scene_->input().moveTouch(0, at);
+    frame();
+}
+
+void GameHarness::release() {
+    scene_->input().releasePointer(pointer_);
+    scene_->input().releaseTouch(0, pointer_);
+    frame();
+}
+
+void GameHarness::tap(engine::Vector2 at) {
+    press(at);
+    frame();
+    release();
+}
+
+void GameHarness::hold(engine::Vector2 at, double simulated) {
+    press(at);
+    seconds(simulated);
+    release();
+}
+
+void GameHarness::drag(engine::Vector2 from, engine::Vector2 to, double simulated) {
+    press(from);
+    // Two still frames first: physics-step readers see the press before the finger moves.
+    frames(2);
+    const int steps = std::max(1, static_cast<int>(simulated / options_.frameSeconds));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        moveTo(from + (to - from) * t);
+    }
+    frames(2);
+    release();
+}
+
+} // namespace testing_support

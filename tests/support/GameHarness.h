@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/math/Vector2.h"
+#include "engine/store/SettingsStore.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace testing_support {
+
+// Owns a headless game scene on simulated time and plays it like a player: taps, holds, drags and
+// swipes at screen points (pixels, y up). Deterministic for a seed.
+class GameHarness {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        bool buildGame = true;          // false: an empty scene for engine tests
+        bool keepStoreOnDisk = false;   // true: a store file in a fresh temporary folder
+        float frameSeconds = 1.0F / 60.0F;
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    engine::Scene& scene() { return *scene_; }
+    const engine::Scene& scene() const { return *scene_; }
+    engine::SettingsStore& store() { return *store_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void frame();
+    void frames(int count);
+    void seconds(double simulated);
+    // Steps frames until `done` holds or `limitSeconds` pass; true when it held.
+    bool runUntil(const std::function<bool()>& done, double limitSeconds);
+
+    engine::Vector2 screenCenter() const;
+    void tap(engine::Vector2 at);
+    void hold(engine::Vector2 at, double simulated);
+    // Presses at `from`, moves in even steps to `to` over `simulated` seconds, releases.
+    void drag(engine::Vector2 from, engine::Vector2 to, double simulated);
+    void swipe(engine::Vector2 from, engine::Vector2 to) { drag(from, to, 0.15); }
+    void press(engine::Vector2 at);
+    void moveTo(engine::Vector2 at);
+    void release();
+
+private:
+    Options options_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::SettingsStore> store_;
+    std::unique_ptr<engine::Scene> scene_;
+    engine::Vector2 pointer_;
+};
+
+} // namespace testing_support
