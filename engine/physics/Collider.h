@@ -18,7 +18,10 @@ class PhysicsWorld;
 // A solid shape or a trigger volume on its object. It belongs to the nearest enabled Rigidbody on
 // its object or above and moves with it; without one it is static and follows its transform when
 // moved. Triggers do not push: they report onTriggerEnter / onTriggerExit against colliders that
-// belong to a body. The shape scales with the object's lossy scale.
+// belong to a body. Solids report onCollisionEnter / onCollisionExit when at least one side is a
+// dynamic body. Events go to every component, enabled or not, of the collider's object and of its
+// body's object while that object is active and not being destroyed. The shape scales with the
+// object's lossy scale.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -40,8 +43,7 @@ public:
 protected:
     explicit Collider(const ColliderShape& shape);
     // Subclasses change their geometry through this; the world picks the change up at once.
-    template <class Edit>
-    void editShape(const Edit& edit) {
+    template <class Edit> void editShape(const Edit& edit) {
         edit(mutableShape());
         shapeChanged();
     }

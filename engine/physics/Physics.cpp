@@ -43,7 +43,8 @@ bool usableLayers(int a, int b) {
     if (valid(a) && valid(b)) {
         return true;
     }
-    Log::line("physics: layers " + std::to_string(a) + " and " + std::to_string(b) + " are not both in 0..31");
+    Log::line("physics: layers " + std::to_string(a) + " and " + std::to_string(b) +
+              " are not both in 0..31");
     return false;
 }
 } // namespace
@@ -76,7 +77,8 @@ std::vector<Collider*> Physics::overlapSphere(Scene& scene, Vector3 center, floa
     return detail::WorldQueries::inSphere(worldOf(scene), center, radius, {layerMask, triggers});
 }
 
-int Physics::countInSphere(Scene& scene, Vector3 center, float radius, int layerMask, QueryTriggers triggers) {
+int Physics::countInSphere(Scene& scene, Vector3 center, float radius, int layerMask,
+                           QueryTriggers triggers) {
     return static_cast<int>(overlapSphere(scene, center, radius, layerMask, triggers).size());
 }
 

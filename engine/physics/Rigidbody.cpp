@@ -33,7 +33,8 @@ btVector3 inertiaTimes(const btRigidBody& body, const btVector3& v) {
     const btVector3 local = v * basis; // into the body's axes
     const btVector3& inverse = body.getInvInertiaDiagLocal();
     const auto times = [](btScalar value, btScalar inv) { return inv != 0.0F ? value / inv : 0.0F; };
-    const btVector3 scaled(times(local.x(), inverse.x()), times(local.y(), inverse.y()), times(local.z(), inverse.z()));
+    const btVector3 scaled(times(local.x(), inverse.x()), times(local.y(), inverse.y()),
+                           times(local.z(), inverse.z()));
     return basis * scaled;
 }
 } // namespace
@@ -155,7 +156,8 @@ void Rigidbody::setAngularVelocity(Vector3 radiansPerSecond) {
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-    return state_->world != nullptr ? fromBullet(state_->body.getCenterOfMassPosition()) : transform().position();
+    return state_->world != nullptr ? fromBullet(state_->body.getCenterOfMassPosition())
+                                    : transform().position();
 }
 
 void Rigidbody::addForce(Vector3 force, ForceMode mode) {

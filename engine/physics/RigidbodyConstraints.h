@@ -23,7 +23,8 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 }
 
 constexpr bool hasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) == static_cast<std::uint8_t>(flag);
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) ==
+           static_cast<std::uint8_t>(flag);
 }
 
 } // namespace engine

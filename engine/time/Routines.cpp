@@ -24,7 +24,8 @@ void Routines::start(Component& owner, Routine routine) {
     }
     handle.promise().clock = &clock_;
     handle.resume();
-    if (handle.done()) {
+    // Its first steps may have finished it or deactivated its own object.
+    if (handle.done() || !owner.alive() || !owner.gameObject().activeInHierarchy()) {
         handle.destroy();
         return;
     }
@@ -45,7 +46,7 @@ void Routines::runDue() {
         if (!entries_[i].handle) {
             continue;
         }
-        if (!entries_[i].owner || !entries_[i].object->activeInHierarchy()) {
+        if (entries_[i].stopped || !entries_[i].owner || !entries_[i].object->activeInHierarchy()) {
             finish(entries_[i]);
             continue;
         }
@@ -55,8 +56,8 @@ void Routines::runDue() {
         Routine::Handle h = entries_[i].handle;
         h.promise().waitsForFrame = false;
         entries_[i].suspendedFrame = clock_.frameCount();
-        h.resume();                      // may start routines and move the list
-        if (h.done()) {
+        h.resume(); // may start or stop routines and move the list
+        if (h.done() || entries_[i].stopped) {
             finish(entries_[i]);
         }
     }
@@ -73,7 +74,7 @@ void Routines::finish(Entry& entry) {
 void Routines::stopOwnedBy(const Component& owner) {
     for (Entry& e : entries_) {
         if (e.owner.get() == &owner) {
-            finish(e);
+            e.stopped = true;
         }
     }
 }
@@ -81,14 +82,14 @@ void Routines::stopOwnedBy(const Component& owner) {
 void Routines::stopOwnedBy(const GameObject& object) {
     for (Entry& e : entries_) {
         if (e.object == &object) {
-            finish(e);
+            e.stopped = true;
         }
     }
 }
 
 std::size_t Routines::running() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return static_cast<bool>(e.handle);
+        return e.handle && !e.stopped;
     }));
 }
 

@@ -31,6 +31,8 @@ private:
         const GameObject* object = nullptr;
         Routine::Handle handle;
         std::int64_t suspendedFrame = 0;
+        // Stopping only marks the entry: the routine may be the one running right now.
+        bool stopped = false;
     };
 
     void finish(Entry& entry);

@@ -267,7 +267,8 @@ void Menus::secondChanceAnim() {
 void Menus::runSecondChanceCountdown(float dt) {
     secondChanceTimer += dt;
     if (secondChanceFill) {
-        secondChanceFill->setFillAmount(engine::Mathf::lerp(1.0F, 0.0F, secondChanceTimer / secondChanceTime));
+        secondChanceFill->setFillAmount(
+            engine::Mathf::lerp(1.0F, 0.0F, secondChanceTimer / secondChanceTime));
     }
     if (secondChanceTimer >= secondChanceTime) {
         miniGameFailedDidntChooseSecondChance();

@@ -11,8 +11,8 @@ PickupTextManager& PickupTextManager::Instance() {
     return sceneInstance<PickupTextManager>("PickupTextManager");
 }
 
-void PickupTextManager::create(const engine::Template& text, const char* what, engine::GameObject* objectToFollow,
-                               engine::Vector3 position) {
+void PickupTextManager::create(const engine::Template& text, const char* what,
+                               engine::GameObject* objectToFollow, engine::Vector3 position) {
     if (!text) {
         engine::Log::line(std::string("pickup texts: no template for the ") + what + " text");
         return;
@@ -23,7 +23,8 @@ void PickupTextManager::create(const engine::Template& text, const char* what, e
     copy.transform().setLocalScale({textScale, textScale, textScale});
     Follow3D* follow = copy.getComponent<Follow3D>();
     if (follow == nullptr) {
-        engine::Log::line(std::string("pickup texts: the ") + what + " text has no Follow3D; left where it is");
+        engine::Log::line(std::string("pickup texts: the ") + what +
+                          " text has no Follow3D; left where it is");
         return;
     }
     follow->placeAt(position);

@@ -14,8 +14,11 @@
 #include "game/flow/MenusAnimator.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
+#include "game/scene/ConsentPanelBuilder.h"
 #include "game/scene/RailvexBuilder.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/services/Ads.h"
+#include "game/services/AdsInit.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
@@ -41,6 +44,8 @@ void buildManagers(engine::Scene& scene, const GameSettings& settings) {
     scene.createObject("iPhoneX", t).addComponent<iPhoneX>();
     scene.createObject("QuilloAnalytics", t).addComponent<QuilloAnalytics>();
     scene.createObject("QuilloAds", t).addComponent<QuilloAds>();
+    scene.createObject("Ads", t).addComponent<Ads>();
+    scene.createObject("AdsInit", t).addComponent<AdsInit>();
     scene.createObject("HapticFeedback", t).addComponent<HapticFeedback>();
     scene.createObject("CoinManager", t).addComponent<CoinManager>();
     scene.createObject("MenusAnimator", t).addComponent<MenusAnimator>();
@@ -67,7 +72,7 @@ void setUpViews(CameraChangeView& views, engine::Camera& camera, const RailvexBu
     views.cam = camera;
     const Vector3 trainStart = railvex.train->transform().position();
     const Vector3 eye = railvex.cameraMarker->transform().position();
-    const Vector3 lookAt = trainStart + Vector3{-9.0F, 0.5F, 0.0F};
+    const Vector3 lookAt = trainStart + Vector3{-14.0F, -1.0F, 2.5F};
     const Vector3 rotation = engine::Quaternion::lookRotation(lookAt - eye).eulerAngles();
     // Mini-games without a set of their own yet are played by the train run and share its view.
     for (int id = 0; id < miniGameCount; ++id) {
@@ -109,6 +114,7 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings) {
     auto& train = RailvexManager::Instance();
     train.livesObj = screens.hearts;
     train.livesAnimator = screens.heartAnimators;
+    QuilloAds::Instance().gdprMenu = ConsentPanelBuilder::build(scene);
     scene.awakePending();
 }
 

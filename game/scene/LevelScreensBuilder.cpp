@@ -43,27 +43,27 @@ constexpr std::array<MiniGameWords, miniGameCount> miniGameWords{{
 }};
 
 // Designer values of the level screens.
-constexpr float tapToPlayY = 820.0F;       // from the bottom edge, clear of the mini-games' consoles
-constexpr float hintY = -420.0F;           // from the top edge, under the level
+constexpr float tapToPlayY = 820.0F; // from the bottom edge, clear of the mini-games' consoles
+constexpr float hintY = -420.0F;     // from the top edge, under the level
 constexpr float tapToPlayFont = 84.0F;
 constexpr Vector2 levelBadgeSize{420.0F, 110.0F};
 constexpr engine::Color levelBadgeColor = engine::Color::hex(0x3D3B4F, 0.35F);
 constexpr int heartCount = 3;
-constexpr float heartsY = -430.0F;         // from the top edge
+constexpr float heartsY = -430.0F; // from the top edge
 constexpr float heartSpacing = 130.0F;
 constexpr Vector2 heartSize{100.0F, 100.0F};
 constexpr Vector2 skipButtonPlace{-170.0F, 200.0F}; // from the bottom-right corner
 constexpr Vector2 skipButtonSize{300.0F, 130.0F};
-constexpr Vector2 bannerPlace{0.0F, 380.0F};
-constexpr Vector2 bannerSize{900.0F, 300.0F};
+constexpr Vector2 bannerPlace{0.0F, 320.0F}; // inside the end screens' cards, which cover it
+constexpr Vector2 bannerSize{820.0F, 280.0F};
 constexpr Vector2 winCardSize{S::cardWidth, 1040.0F};
 constexpr Vector2 lossCardSize{S::cardWidth, 760.0F};
 constexpr Vector2 secondChanceCardSize{S::cardWidth, 1120.0F};
 constexpr Vector2 cardPlace{0.0F, -20.0F};
-constexpr float cardTitleY = -120.0F;      // from the card's top edge
-constexpr float cardLevelY = -215.0F;      // from the card's top edge
-constexpr float cardButtonY = 130.0F;      // from the card's bottom edge
-constexpr float winStarsY = -100.0F;       // from the win card's top edge
+constexpr float cardTitleY = -120.0F; // from the card's top edge
+constexpr float cardLevelY = -215.0F; // from the card's top edge
+constexpr float cardButtonY = 130.0F; // from the card's bottom edge
+constexpr float winStarsY = -100.0F;  // from the win card's top edge
 constexpr float winTitleY = -235.0F;
 constexpr float winLevelY = -330.0F;
 constexpr float dialSize = 400.0F;
@@ -94,12 +94,14 @@ engine::Text& cardLevel(Transform& card, float fromTop = cardLevelY) {
 
 // Three stars at the top of the win card, the middle one larger.
 void stars(Transform& card) {
+    GameObject& row =
+        ScreenKit::group(card, "Stars", Ui::at({0.5F, 1.0F}, {0.0F, winStarsY}, {420.0F, 130.0F}));
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 130.0F : 100.0F;
-        const float y = i == 1 ? winStarsY : winStarsY - 15.0F;
-        ScreenKit::picture(card, numbered("Star", i).c_str(),
-                           Ui::at({0.5F, 1.0F}, {(static_cast<float>(i) - 1.0F) * 140.0F, y}, {size, size}), S::white,
-                           S::star);
+        const float y = i == 1 ? 0.0F : -15.0F;
+        ScreenKit::picture(row.transform(), numbered("Star", i).c_str(),
+                           Ui::at({0.5F, 0.5F}, {(static_cast<float>(i) - 1.0F) * 140.0F, y}, {size, size}),
+                           S::white, S::star);
     }
 }
 
@@ -107,13 +109,13 @@ void stars(Transform& card) {
 GameObject& overlay(Transform& parent, const std::string& name, engine::Color color, const char* word,
                     const char* miniGame, const ScreenAnimations::Controller& popIn) {
     GameObject& screen = ScreenKit::group(parent, name.c_str());
-    engine::Image& banner =
-        ScreenKit::picture(screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, bannerPlace, bannerSize), color, S::rounded);
+    engine::Image& banner = ScreenKit::picture(
+        screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, bannerPlace, bannerSize), color, S::rounded);
     banner.gameObject().addComponent<engine::CanvasGroup>();
     ScreenKit::dropShadow(banner.gameObject());
-    ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -60.0F}, {860.0F, 70.0F}), miniGame,
-                     S::bodyFont, S::white, true);
-    ScreenKit::label(banner.transform(), "Word", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {860.0F, 140.0F}), word,
+    ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -55.0F}, {780.0F, 70.0F}),
+                     miniGame, S::bodyFont, S::white, true);
+    ScreenKit::label(banner.transform(), "Word", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {780.0F, 140.0F}), word,
                      S::bannerFont, S::white, true);
     screen.addComponent<engine::Animator>(popIn);
     return hidden(screen);
@@ -122,8 +124,9 @@ GameObject& overlay(Transform& parent, const std::string& name, engine::Color co
 } // namespace
 
 engine::Text& LevelScreensBuilder::levelBadge(Transform& parent, float fromTop) {
-    engine::Image& pill = ScreenKit::picture(parent, "LevelBadge", Ui::at({0.5F, 1.0F}, {0.0F, fromTop}, levelBadgeSize),
-                                             levelBadgeColor, S::pill);
+    engine::Image& pill =
+        ScreenKit::picture(parent, "LevelBadge", Ui::at({0.5F, 1.0F}, {0.0F, fromTop}, levelBadgeSize),
+                           levelBadgeColor, S::pill);
     return ScreenKit::label(pill.transform(), "LevelText", Ui::stretch(), "", S::levelFont, S::white, true);
 }
 
@@ -141,8 +144,8 @@ void LevelScreensBuilder::waiting(Transform& root, Menus& menus, MiniGamesManage
     GameObject& screen = ScreenKit::group(root, "WaitingToPlayMenu", Ui::stretch(), true);
     loop.currentLevelText.emplace_back(levelBadge(screen.transform(), S::levelTextY));
     engine::Text& tap = ScreenKit::label(screen.transform(), "TapToPlay",
-                                         Ui::at({0.5F, 0.0F}, {0.0F, tapToPlayY}, {800.0F, 130.0F}), "Tap to play",
-                                         tapToPlayFont, S::white, true);
+                                         Ui::at({0.5F, 0.0F}, {0.0F, tapToPlayY}, {800.0F, 130.0F}),
+                                         "Tap to play", tapToPlayFont, S::white, true);
     ScreenKit::dropShadow(tap.gameObject());
     tap.gameObject().addComponent<engine::Animator>(ScreenAnimations::pulse(""));
     for (int id = 0; id < miniGameCount; ++id) {
@@ -181,13 +184,14 @@ LevelScreensBuilder::Hud LevelScreensBuilder::playing(Transform& root, Menus& me
 
 // Grey slots with a red heart each; a lost heart goes and its slot pops.
 void LevelScreensBuilder::trainHearts(Transform& part, Menus& menus, Hud& hud) {
-    GameObject& widget = ScreenKit::group(part, "TrainHearts", Ui::at({0.5F, 1.0F}, {0.0F, heartsY}, {420.0F, 120.0F}));
+    GameObject& widget =
+        ScreenKit::group(part, "TrainHearts", Ui::at({0.5F, 1.0F}, {0.0F, heartsY}, {420.0F, 120.0F}));
     for (int i = 0; i < heartCount; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1.0F) * heartSpacing, 0.0F};
         engine::Image& slot = ScreenKit::picture(widget.transform(), numbered("HeartSlot", i).c_str(),
                                                  Ui::at({0.5F, 0.5F}, at, heartSize), S::emptySlot, S::heart);
-        engine::Image& heart =
-            ScreenKit::picture(slot.transform(), numbered("Heart", i).c_str(), Ui::stretch(), S::white, S::heart);
+        engine::Image& heart = ScreenKit::picture(slot.transform(), numbered("Heart", i).c_str(),
+                                                  Ui::stretch(), S::white, S::heart);
         hud.hearts.emplace_back(heart.gameObject());
         hud.heartAnimators.push_back(SceneKit::popOnTrigger(slot.gameObject(), "", "anim"));
     }
@@ -211,26 +215,29 @@ void LevelScreensBuilder::overlays(Transform& root, Menus& menus) {
 void LevelScreensBuilder::winScreen(Transform& root, Menus& menus, MiniGamesManager& loop) {
     GameObject& screen = ScreenKit::group(root, "MiniGameCompletedMenu", Ui::stretch(), true);
     ScreenKit::backdrop(screen.transform());
-    Transform& card = ScreenKit::card(screen.transform(), "WinCard", winCardSize, cardPlace, S::cream).transform();
+    Transform& card =
+        ScreenKit::card(screen.transform(), "WinCard", winCardSize, cardPlace, S::cream).transform();
     stars(card);
     cardTitle(card, "Great job!", winTitleY);
     loop.currentLevelText.emplace_back(cardLevel(card, winLevelY));
 
-    GameObject& reward = ScreenKit::group(card, "Reward", Ui::at({0.5F, 0.5F}, {0.0F, 60.0F}, {520.0F, 150.0F}));
+    GameObject& reward =
+        ScreenKit::group(card, "Reward", Ui::at({0.5F, 0.5F}, {0.0F, 60.0F}, {520.0F, 150.0F}));
     ScreenKit::picture(reward.transform(), "CoinIcon", Ui::at({0.0F, 0.5F}, {75.0F, 0.0F}, {130.0F, 130.0F}),
                        S::white, S::coin);
-    loop.coinsWonText.emplace_back(ScreenKit::label(reward.transform(), "CoinsWonText",
-                                                    Ui::at({1.0F, 0.5F}, {-185.0F, 0.0F}, {370.0F, 140.0F}), "",
-                                                    S::bannerFont, S::darkGold, true,
-                                                    engine::Text::Alignment::MiddleLeft));
+    loop.coinsWonText.emplace_back(ScreenKit::label(
+        reward.transform(), "CoinsWonText", Ui::at({1.0F, 0.5F}, {-185.0F, 0.0F}, {370.0F, 140.0F}), "",
+        S::bannerFont, S::darkGold, true, engine::Text::Alignment::MiddleLeft));
     menus.watchAndGetCoins.emplace_back(reward);
 
-    const auto triple = ScreenKit::videoButton(card, "TripleButton", Ui::at({0.5F, 0.5F}, {0.0F, -140.0F}, S::bigButton),
-                                               S::orange, "Get x3", S::buttonFont);
+    const auto triple =
+        ScreenKit::videoButton(card, "TripleButton", Ui::at({0.5F, 0.5F}, {0.0F, -140.0F}, S::bigButton),
+                               S::orange, "Get x3", S::buttonFont);
     ScreenKit::onClick(triple.button, loop, &MiniGamesManager::rewardedVideo);
     loop.moviesNotAvailable.emplace_back(triple.unavailable);
-    engine::Button& next = ScreenKit::button(card, "ContinueButton", Ui::at({0.5F, 0.0F}, {0.0F, cardButtonY}, S::button),
-                                             S::green, "Continue", S::buttonFont);
+    engine::Button& next =
+        ScreenKit::button(card, "ContinueButton", Ui::at({0.5F, 0.0F}, {0.0F, cardButtonY}, S::button),
+                          S::green, "Continue", S::buttonFont);
     ScreenKit::onClick(next, loop, &MiniGamesManager::continueGame);
     menus.miniGameCompletedMenu = hidden(screen);
 }
@@ -238,13 +245,15 @@ void LevelScreensBuilder::winScreen(Transform& root, Menus& menus, MiniGamesMana
 void LevelScreensBuilder::lossScreen(Transform& root, Menus& menus, MiniGamesManager& loop) {
     GameObject& screen = ScreenKit::group(root, "MiniGameFailedMenu", Ui::stretch(), true);
     ScreenKit::backdrop(screen.transform());
-    Transform& card = ScreenKit::card(screen.transform(), "LossCard", lossCardSize, cardPlace, S::cream).transform();
+    Transform& card =
+        ScreenKit::card(screen.transform(), "LossCard", lossCardSize, cardPlace, S::cream).transform();
     cardTitle(card, "Level failed");
     loop.currentLevelText.emplace_back(cardLevel(card));
-    ScreenKit::label(card, "Message", Ui::at({0.5F, 0.5F}, {0.0F, -10.0F}, {800.0F, 80.0F}), "Give it another go!",
-                     S::bodyFont, S::mutedInk);
-    engine::Button& retry = ScreenKit::button(card, "RetryButton", Ui::at({0.5F, 0.0F}, {0.0F, cardButtonY}, S::button),
-                                              S::blue, "Retry", S::buttonFont);
+    ScreenKit::label(card, "Message", Ui::at({0.5F, 0.5F}, {0.0F, -10.0F}, {800.0F, 80.0F}),
+                     "Give it another go!", S::bodyFont, S::mutedInk);
+    engine::Button& retry =
+        ScreenKit::button(card, "RetryButton", Ui::at({0.5F, 0.0F}, {0.0F, cardButtonY}, S::button), S::blue,
+                          "Retry", S::buttonFont);
     ScreenKit::onClick(retry, loop, &MiniGamesManager::retry);
     menus.miniGameFailedMenu = hidden(screen);
 }
@@ -255,31 +264,35 @@ void LevelScreensBuilder::secondChance(Transform& root, Menus& menus, MiniGamesM
     GameObject& screen = ScreenKit::group(root, "SecondChanceMenu");
     ScreenKit::backdrop(screen.transform());
     Transform& card =
-        ScreenKit::card(screen.transform(), "SecondChanceCard", secondChanceCardSize, {}, S::cream).transform();
+        ScreenKit::card(screen.transform(), "SecondChanceCard", secondChanceCardSize, {}, S::cream)
+            .transform();
     cardTitle(card, "Second chance!");
-    ScreenKit::label(card, "Message", Ui::at({0.5F, 1.0F}, {0.0F, -205.0F}, {800.0F, 70.0F}), "Keep your progress",
-                     S::bodyFont, S::mutedInk);
+    ScreenKit::label(card, "Message", Ui::at({0.5F, 1.0F}, {0.0F, -205.0F}, {800.0F, 70.0F}),
+                     "Keep your progress", S::bodyFont, S::mutedInk);
 
-    GameObject& dial = ScreenKit::group(card, "Dial", Ui::at({0.5F, 0.5F}, {0.0F, dialY}, {dialSize, dialSize}));
+    GameObject& dial =
+        ScreenKit::group(card, "Dial", Ui::at({0.5F, 0.5F}, {0.0F, dialY}, {dialSize, dialSize}));
     ScreenKit::picture(dial.transform(), "DialBack", Ui::stretch(), S::grey, S::circle);
-    engine::Image& fill = ScreenKit::picture(dial.transform(), "DialFill", Ui::stretch(), S::orange, S::circle);
+    engine::Image& fill =
+        ScreenKit::picture(dial.transform(), "DialFill", Ui::stretch(), S::orange, S::circle);
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Radial360;
     fill.fillOrigin = 2; // from the top
     fill.fillClockwise = true;
     menus.secondChanceFill = fill;
-    ScreenKit::picture(dial.transform(), "DialFace", Ui::at({0.5F, 0.5F}, {}, {dialFaceSize, dialFaceSize}), S::cream,
-                       S::circle);
-    ScreenKit::picture(dial.transform(), "Heart", Ui::at({0.5F, 0.5F}, {}, {150.0F, 150.0F}), S::white, S::heart);
+    ScreenKit::picture(dial.transform(), "DialFace", Ui::at({0.5F, 0.5F}, {}, {dialFaceSize, dialFaceSize}),
+                       S::cream, S::circle);
+    ScreenKit::picture(dial.transform(), "Heart", Ui::at({0.5F, 0.5F}, {}, {150.0F, 150.0F}), S::white,
+                       S::heart);
 
-    const auto revive = ScreenKit::videoButton(card, "SecondChanceButton",
-                                               Ui::at({0.5F, 0.0F}, {0.0F, 290.0F}, S::bigButton), S::orange,
-                                               "Continue", S::buttonFont);
+    const auto revive =
+        ScreenKit::videoButton(card, "SecondChanceButton", Ui::at({0.5F, 0.0F}, {0.0F, 290.0F}, S::bigButton),
+                               S::orange, "Continue", S::buttonFont);
     ScreenKit::onClick(revive.button, menus, &Menus::secondChanceClickVideo);
     loop.moviesNotAvailable.emplace_back(revive.unavailable);
 
-    engine::Button& decline =
-        Ui::createButton(card, "NoThanksButton", Ui::at({0.5F, 0.0F}, {0.0F, 120.0F}, noThanksSize), S::clear);
+    engine::Button& decline = Ui::createButton(card, "NoThanksButton",
+                                               Ui::at({0.5F, 0.0F}, {0.0F, 120.0F}, noThanksSize), S::clear);
     ScreenKit::label(decline.transform(), "Label", Ui::stretch(), "No thanks", S::bodyFont, S::mutedInk);
     ScreenKit::onClick(decline, menus, &Menus::miniGameFailedDidntChooseSecondChance);
     menus.noThanksButton = hidden(decline.gameObject());
@@ -290,21 +303,22 @@ engine::GameObject& LevelScreensBuilder::loading(Transform& parent) {
     GameObject& screen = ScreenKit::group(parent, "LoadingMenu");
     engine::Image& sky = ScreenKit::picture(screen.transform(), "Background", Ui::stretch(), S::sky);
     sky.raycastTarget = true; // nothing below is reachable while loading
-    engine::Text& title = ScreenKit::label(screen.transform(), "Title",
-                                           Ui::at({0.5F, 0.62F}, {}, {1000.0F, 240.0F}), "Recess", S::titleFont,
-                                           S::white, true);
+    engine::Text& title =
+        ScreenKit::label(screen.transform(), "Title", Ui::at({0.5F, 0.62F}, {}, {1000.0F, 240.0F}), "Recess",
+                         S::titleFont, S::white, true);
     ScreenKit::dropShadow(title.gameObject());
-    engine::Image& bar = ScreenKit::picture(screen.transform(), "LoadingBar",
-                                            Ui::at({0.5F, 0.38F}, {}, loadingBarSize), S::white.withAlpha(0.5F),
-                                            S::pill);
+    engine::Image& bar =
+        ScreenKit::picture(screen.transform(), "LoadingBar", Ui::at({0.5F, 0.38F}, {}, loadingBarSize),
+                           S::white.withAlpha(0.5F), S::pill);
     const Ui::Placement fromLeft{.anchorMin = {0.0F, 0.0F},
                                  .anchorMax = {1.0F, 1.0F},
                                  .position = {loadingBarInset, 0.0F},
                                  .size = {-2.0F * loadingBarInset, -2.0F * loadingBarInset},
                                  .pivot = {0.0F, 0.5F}};
     ScreenKit::picture(bar.transform(), "Fill", fromLeft, S::white, S::pill);
-    ScreenKit::label(screen.transform(), "LoadingText", Ui::at({0.5F, 0.38F}, {0.0F, -80.0F}, {600.0F, 70.0F}),
-                     "Loading", S::bodyFont, S::white, true);
+    ScreenKit::label(screen.transform(), "LoadingText",
+                     Ui::at({0.5F, 0.38F}, {0.0F, -80.0F}, {600.0F, 70.0F}), "Loading", S::bodyFont, S::white,
+                     true);
     screen.addComponent<engine::Animator>(ScreenAnimations::loadingSweep("LoadingBar/Fill"));
     return screen;
 }

@@ -24,9 +24,9 @@ public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
     struct Hud {
-        ObjectList hearts;                                   // RailvexManager::livesObj
+        ObjectList hearts;                                         // RailvexManager::livesObj
         std::vector<engine::Ref<engine::Animator>> heartAnimators; // RailvexManager::livesAnimator
-        ObjectList playingParts;                             // per mini-game, the playing screen's part
+        ObjectList playingParts;                                   // per mini-game, the playing screen's part
     };
 
     // Under `root`, in drawing order: waiting, playing, overlays, win, loss, second chance.

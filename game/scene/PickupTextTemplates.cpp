@@ -13,9 +13,9 @@
 namespace game {
 
 namespace {
-// Drawn at the 0.2 scale the manager gives every text: 300 units read as 60 on the screen.
-constexpr float praiseFont = 300.0F;
-constexpr engine::Vector2 praiseSize{1800.0F, 420.0F};
+// Drawn at the 0.2 scale the manager gives every text: 360 units read as 72 on the screen.
+constexpr float praiseFont = 360.0F;
+constexpr engine::Vector2 praiseSize{2000.0F, 480.0F};
 constexpr engine::Vector2 praiseShadow{0.0F, -24.0F};
 } // namespace
 
@@ -25,8 +25,8 @@ engine::Template PickupTextTemplates::praise(std::string words, engine::Color co
         engine::GameObject& root = scene.createObject("PickupText");
         root.addComponent<engine::RectTransform>().sizeDelta = praiseSize;
         root.addComponent<Follow3D>();
-        engine::Text& label =
-            ScreenKit::label(root.transform(), "Label", engine::Ui::stretch(), words, praiseFont, color, true);
+        engine::Text& label = ScreenKit::label(root.transform(), "Label", engine::Ui::stretch(), words,
+                                               praiseFont, color, true);
         auto& shadow = label.gameObject().addComponent<engine::Shadow>();
         shadow.effectColor = ScreenStyle::shadow;
         shadow.effectDistance = praiseShadow;

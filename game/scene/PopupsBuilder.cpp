@@ -20,10 +20,10 @@ namespace {
 // Designer values of the popups.
 constexpr Vector2 promptSize{860.0F, 640.0F};
 constexpr Vector2 settingsSize{820.0F, 720.0F};
-constexpr float titleY = -120.0F;  // from the card's top edge
-constexpr float bodyY = 40.0F;     // from the card's centre
-constexpr float buttonY = 130.0F;  // from the card's bottom edge
-constexpr float pairOffset = 195.0F;
+constexpr float titleY = -120.0F; // from the card's top edge
+constexpr float bodyY = 40.0F;    // from the card's centre
+constexpr float buttonY = 130.0F; // from the card's bottom edge
+constexpr float pairOffset = 200.0F;
 constexpr Vector2 switchSize{200.0F, 100.0F};
 constexpr float knobSize = 80.0F;
 
@@ -40,8 +40,8 @@ Popup popup(Transform& root, const char* name, Vector2 size, const char* title, 
     ScreenKit::label(card, "Title", Ui::at({0.5F, 1.0F}, {0.0F, titleY}, {size.x - 80.0F, 110.0F}), title,
                      S::headingFont, S::ink, true);
     if (body != nullptr) {
-        ScreenKit::label(card, "Message", Ui::at({0.5F, 0.5F}, {0.0F, bodyY}, {size.x - 100.0F, 140.0F}), body,
-                         S::bodyFont, S::mutedInk);
+        ScreenKit::label(card, "Message", Ui::at({0.5F, 0.5F}, {0.0F, bodyY}, {size.x - 100.0F, 140.0F}),
+                         body, S::bodyFont, S::mutedInk);
     }
     screen.setActive(false);
     return {screen, card};
@@ -50,23 +50,26 @@ Popup popup(Transform& root, const char* name, Vector2 size, const char* title, 
 // Two answers side by side at the bottom of a card.
 void answers(Transform& card, Menus& menus, const char* yesName, const char* yes, void (Menus::*onYes)(),
              const char* noName, const char* no, void (Menus::*onNo)()) {
-    engine::Button& yesButton = ScreenKit::button(
-        card, yesName, Ui::at({0.5F, 0.0F}, {-pairOffset, buttonY}, S::pairButton), S::green, yes, S::buttonFont);
+    engine::Button& yesButton =
+        ScreenKit::button(card, yesName, Ui::at({0.5F, 0.0F}, {-pairOffset, buttonY}, S::pairButton),
+                          S::green, yes, S::pairButtonFont);
     ScreenKit::onClick(yesButton, menus, onYes);
-    engine::Button& noButton = ScreenKit::button(
-        card, noName, Ui::at({0.5F, 0.0F}, {pairOffset, buttonY}, S::pairButton), S::grey, no, S::buttonFont);
+    engine::Button& noButton =
+        ScreenKit::button(card, noName, Ui::at({0.5F, 0.0F}, {pairOffset, buttonY}, S::pairButton),
+                          S::mutedInk, no, S::pairButtonFont);
     ScreenKit::onClick(noButton, menus, onNo);
 }
 
 // One look of the switch: a coloured track, its word and the knob on one side.
-GameObject& switchLook(Transform& button, const char* name, engine::Color track, const char* word, bool knobRight) {
+GameObject& switchLook(Transform& button, const char* name, engine::Color track, const char* word,
+                       bool knobRight) {
     engine::Image& look = ScreenKit::picture(button, name, Ui::stretch(), track, S::pill);
     const float side = knobRight ? 1.0F : 0.0F;
     const float knobX = knobRight ? -55.0F : 55.0F;
-    ScreenKit::picture(look.transform(), "Knob", Ui::at({side, 0.5F}, {knobX, 0.0F}, {knobSize, knobSize}), S::white,
-                       S::circle);
-    ScreenKit::label(look.transform(), "Label", Ui::at({1.0F - side, 0.5F}, {-knobX, 0.0F}, {100.0F, 80.0F}), word,
-                     S::smallFont, S::white, true);
+    ScreenKit::picture(look.transform(), "Knob", Ui::at({side, 0.5F}, {knobX, 0.0F}, {knobSize, knobSize}),
+                       S::white, S::circle);
+    ScreenKit::label(look.transform(), "Label", Ui::at({1.0F - side, 0.5F}, {-knobX, 0.0F}, {100.0F, 80.0F}),
+                     word, S::smallFont, S::white, true);
     return look.gameObject();
 }
 
@@ -79,44 +82,47 @@ void PopupsBuilder::build(Transform& root, Menus& menus, SettingsScript& setting
 }
 
 void PopupsBuilder::ratePrompt(Transform& root, Menus& menus) {
-    const Popup question = popup(root, "DoYouLikeTheGameMenu", promptSize, "Enjoying Recess?",
-                                 "Tell us what you think!");
+    const Popup question =
+        popup(root, "DoYouLikeTheGameMenu", promptSize, "Enjoying Recess?", "Tell us what you think!");
     answers(question.card, menus, "LikeYesButton", "Yes!", &Menus::likeYes, "LikeNoButton", "Not really",
             &Menus::likeNo);
     menus.doYouLikeTheGameMenu = question.screen;
 
     const Popup rate = popup(root, "AndroidReviewMenu", promptSize, "Rate Recess",
                              "A quick rating on the store helps us a lot.");
-    answers(rate.card, menus, "RateYesButton", "Rate", &Menus::rateYes, "RateNoButton", "Later", &Menus::rateNo);
+    answers(rate.card, menus, "RateYesButton", "Rate", &Menus::rateYes, "RateNoButton", "Later",
+            &Menus::rateNo);
     menus.androidReviewMenu = rate.screen;
 }
 
 void PopupsBuilder::noInternet(Transform& root, Menus& menus) {
     const Popup notice = popup(root, "NoInternetMenu", promptSize, "No connection",
                                "Check your internet connection and try again.");
-    engine::Button& ok = ScreenKit::button(notice.card, "NoInternetOkButton",
-                                           Ui::at({0.5F, 0.0F}, {0.0F, buttonY}, S::pairButton), S::blue, "OK",
-                                           S::buttonFont);
+    engine::Button& ok =
+        ScreenKit::button(notice.card, "NoInternetOkButton",
+                          Ui::at({0.5F, 0.0F}, {0.0F, buttonY}, S::pairButton), S::blue, "OK", S::buttonFont);
     ScreenKit::onClick(ok, menus, &Menus::closeNoInternetMenu);
     menus.noInternetMenu = notice.screen;
 }
 
 void PopupsBuilder::settingsPanel(Transform& root, Menus& menus, SettingsScript& settings) {
     const Popup panel = popup(root, "SettingsMenu", settingsSize, "Settings", nullptr);
-    GameObject& row = ScreenKit::group(panel.card, "VibrationRow", Ui::at({0.5F, 0.5F}, {0.0F, bodyY}, {680.0F, 130.0F}));
-    ScreenKit::label(row.transform(), "Label", Ui::at({0.0F, 0.5F}, {170.0F, 0.0F}, {340.0F, 100.0F}), "Vibration",
-                     S::buttonFont, S::ink, true, engine::Text::Alignment::MiddleLeft);
+    GameObject& row =
+        ScreenKit::group(panel.card, "VibrationRow", Ui::at({0.5F, 0.5F}, {0.0F, bodyY}, {680.0F, 130.0F}));
+    ScreenKit::label(row.transform(), "Label", Ui::at({0.0F, 0.5F}, {170.0F, 0.0F}, {340.0F, 100.0F}),
+                     "Vibration", S::buttonFont, S::ink, true, engine::Text::Alignment::MiddleLeft);
     vibrationSwitch(row.transform(), settings);
 
     engine::Button& close = ScreenKit::button(panel.card, "SettingsCloseButton",
-                                              Ui::at({0.5F, 0.0F}, {0.0F, buttonY}, S::pairButton), S::blue, "Close",
-                                              S::buttonFont);
+                                              Ui::at({0.5F, 0.0F}, {0.0F, buttonY}, S::pairButton), S::blue,
+                                              "Close", S::buttonFont);
     ScreenKit::onClick(close, settings, &SettingsScript::closeSettingsMenu);
 
     // The hidden debug control: the faint version line opens the ad service's debug screen.
     engine::Button& debug = Ui::createButton(panel.card, "MediationDebuggerButton",
                                              Ui::at({0.0F, 0.0F}, {90.0F, 40.0F}, {140.0F, 50.0F}), S::clear);
-    ScreenKit::label(debug.transform(), "Label", Ui::stretch(), "v1.0", S::badgeFont, S::mutedInk.withAlpha(0.5F));
+    ScreenKit::label(debug.transform(), "Label", Ui::stretch(), "v1.0", S::badgeFont,
+                     S::mutedInk.withAlpha(0.5F));
     ScreenKit::onClick(debug, menus, &Menus::showMediationDebugger);
     settings.settingsMenu = panel.screen;
 }
@@ -125,7 +131,8 @@ void PopupsBuilder::vibrationSwitch(Transform& row, SettingsScript& settings) {
     engine::Button& toggle =
         Ui::createButton(row, "VibrationButton", Ui::at({1.0F, 0.5F}, {-110.0F, 0.0F}, switchSize), S::clear);
     settings.vibrationON.emplace_back(switchLook(toggle.transform(), "VibrationOn", S::green, "On", true));
-    settings.vibrationOFF.emplace_back(switchLook(toggle.transform(), "VibrationOff", S::grey, "Off", false));
+    settings.vibrationOFF.emplace_back(
+        switchLook(toggle.transform(), "VibrationOff", S::mutedInk, "Off", false));
     ScreenKit::onClick(toggle, settings, &SettingsScript::changeVibration);
 }
 

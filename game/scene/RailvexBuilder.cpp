@@ -348,7 +348,7 @@ GameObject& buildLocomotive(Scene& scene, Transform& train, RailvexManager& mana
 }
 
 void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, RailvexBuilder::Result& result) {
-    GameObject& console = Props::group(scene, &camera, "LeverConsole", {0, -1.55F, 4.2F}, {-18.0F, 0, 0});
+    GameObject& console = Props::group(scene, &camera, "LeverConsole", {0, -1.75F, 4.6F}, {-18.0F, 0, 0});
     Transform* c = &console.transform();
     Props::shape(scene, c, "Panel", Shape::RoundedBox, {0, 0, 0.15F}, {2.3F, 0.55F, 0.3F}, Color::hex(0x5C4A3D));
     GameObject& leverPivot = Props::group(scene, c, "LeverPivot", {-0.55F, 0.05F, 0});
@@ -417,7 +417,7 @@ RailvexBuilder::Result RailvexBuilder::build(Scene& scene, Transform& camera, Tr
     auto& interface = engine::Ui::createPanel(interfaceRoot, "RailvexInterface");
     buildWarning(interface.transform(), manager);
 
-    GameObject& marker = Props::group(scene, &set.transform(), "CameraTall", {13.0F, trackY + 8.5F, -9.0F});
+    GameObject& marker = Props::group(scene, &set.transform(), "CameraTall", {15.0F, trackY + 9.5F, -5.5F});
     result.set = set;
     result.interface = interface.gameObject();
     result.train = train;

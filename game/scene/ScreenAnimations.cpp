@@ -39,13 +39,14 @@ void fadeIn(AnimationClip& clip, const std::string& path, float seconds) {
 }
 
 void popScale(AnimationClip& clip, const std::string& path, float from) {
-    clip.addLocalScale(path, {{0.0F, uniform(from)}, {popTime * 0.6F, uniform(popPeak)}, {popTime, uniform(1.0F)}});
+    clip.addLocalScale(path,
+                       {{0.0F, uniform(from)}, {popTime * 0.6F, uniform(popPeak)}, {popTime, uniform(1.0F)}});
 }
 
-AnimationClip appear(const char* name, const std::string& screen, const std::string& card) {
+AnimationClip appear(const char* name, const std::string& screen, const std::string& part) {
     AnimationClip clip(name, popTime);
     fadeIn(clip, screen, popTime * 0.5F);
-    popScale(clip, card, popStart);
+    popScale(clip, part, popStart);
     return clip;
 }
 
@@ -85,15 +86,16 @@ ScreenAnimations::Controller playWhileActive(std::string name, AnimationClip cli
 
 ScreenAnimations::Controller ScreenAnimations::screens(const ScreenPaths& paths) {
     // The popups of the reward features bring their own looks; their triggers are offered here.
-    return playOnTriggers("screens", {{"start", start(paths)},
-                                      {"continue", continueClip(paths)},
-                                      {"miniGameCompleted", appear("miniGameCompleted", paths.win, paths.winCard)},
-                                      {"miniGameFailed", appear("miniGameFailed", paths.loss, paths.lossCard)},
-                                      {"jackpotAnim", AnimationClip("jackpotAnim", 0.0F)},
-                                      {"watchAndGet", AnimationClip("watchAndGet", 0.0F)},
-                                      {"newRoomUnlocked", AnimationClip("newRoomUnlocked", 0.0F)},
-                                      {"examFailed", AnimationClip("examFailed", 0.0F)},
-                                      {"examPassed", AnimationClip("examPassed", 0.0F)}});
+    return playOnTriggers("screens",
+                          {{"start", start(paths)},
+                           {"continue", continueClip(paths)},
+                           {"miniGameCompleted", appear("miniGameCompleted", paths.win, paths.winPop)},
+                           {"miniGameFailed", appear("miniGameFailed", paths.loss, paths.lossPop)},
+                           {"jackpotAnim", AnimationClip("jackpotAnim", 0.0F)},
+                           {"watchAndGet", AnimationClip("watchAndGet", 0.0F)},
+                           {"newRoomUnlocked", AnimationClip("newRoomUnlocked", 0.0F)},
+                           {"examFailed", AnimationClip("examFailed", 0.0F)},
+                           {"examPassed", AnimationClip("examPassed", 0.0F)}});
 }
 
 ScreenAnimations::Controller ScreenAnimations::popIn(const std::string& path) {
@@ -105,7 +107,8 @@ ScreenAnimations::Controller ScreenAnimations::popIn(const std::string& path) {
 
 ScreenAnimations::Controller ScreenAnimations::pulse(const std::string& path) {
     AnimationClip clip("pulse", pulseTime, true);
-    clip.addLocalScale(path, {{0.0F, uniform(1.0F)}, {pulseTime * 0.5F, uniform(pulsePeak)}, {pulseTime, uniform(1.0F)}});
+    clip.addLocalScale(
+        path, {{0.0F, uniform(1.0F)}, {pulseTime * 0.5F, uniform(pulsePeak)}, {pulseTime, uniform(1.0F)}});
     return playWhileActive("pulse", std::move(clip));
 }
 
@@ -121,7 +124,9 @@ ScreenAnimations::Controller ScreenAnimations::coinStyles(const std::string& pat
                                     {coinSpinTime * 0.5F, Vector3{0.0F, 0.0F, 180.0F}},
                                     {coinSpinTime, Vector3{0.0F, 0.0F, 360.0F}}});
     AnimationClip pop("coinAnim1", coinPopTime);
-    pop.addLocalScale(path, {{0.0F, uniform(1.0F)}, {coinPopTime * 0.4F, uniform(coinPopPeak)}, {coinPopTime, uniform(1.0F)}});
+    pop.addLocalScale(
+        path,
+        {{0.0F, uniform(1.0F)}, {coinPopTime * 0.4F, uniform(coinPopPeak)}, {coinPopTime, uniform(1.0F)}});
     return playOnTriggers("coin", {{"coinAnim0", std::move(spin)}, {"coinAnim1", std::move(pop)}});
 }
 

@@ -19,9 +19,9 @@ public:
         std::string topBar;
         std::string waiting;
         std::string win;
-        std::string winCard;
+        std::string winPop; // a part of the win screen that pops in; its buttons stay put for taps
         std::string loss;
-        std::string lossCard;
+        std::string lossPop;
     };
 
     // The screen animator: one state per trigger of the screen flow. "continue" fades the win screen

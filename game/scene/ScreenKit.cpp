@@ -36,7 +36,8 @@ engine::Image& ScreenKit::picture(engine::Transform& parent, const char* name, c
 engine::Text& ScreenKit::label(engine::Transform& parent, const char* name, const Placement& placement,
                                std::string text, float fontSize, engine::Color color, bool bold,
                                engine::Text::Alignment alignment) {
-    engine::Text& label = Ui::createText(parent, name, placement, std::move(text), fontSize, color, alignment);
+    engine::Text& label =
+        Ui::createText(parent, name, placement, std::move(text), fontSize, color, alignment);
     label.bold = bold;
     label.raycastTarget = false;
     return label;
@@ -65,8 +66,8 @@ engine::Button& ScreenKit::button(engine::Transform& parent, const char* name, c
 }
 
 ScreenKit::VideoButton ScreenKit::videoButton(engine::Transform& parent, const char* name,
-                                              const Placement& placement, engine::Color color, std::string text,
-                                              float fontSize) {
+                                              const Placement& placement, engine::Color color,
+                                              std::string text, float fontSize) {
     engine::Button& video = Ui::createButton(parent, name, placement, color, ScreenStyle::rounded);
     dropShadow(video.gameObject());
     const float markRoom = ScreenStyle::videoBadge.x + 40.0F;
@@ -77,11 +78,12 @@ ScreenKit::VideoButton ScreenKit::videoButton(engine::Transform& parent, const c
     label(video.transform(), "Label", leftOfMark, std::move(text), fontSize, ScreenStyle::white, true);
     const Placement markPlace =
         Ui::at({1.0F, 0.5F}, {-(ScreenStyle::videoBadge.x * 0.5F + 20.0F), 0.0F}, ScreenStyle::videoBadge);
-    engine::Image& mark = picture(video.transform(), "VideoMark", markPlace, ScreenStyle::white, ScreenStyle::circle);
-    picture(mark.transform(), "Play", Ui::at({0.5F, 0.5F}, {3.0F, 0.0F}, ScreenStyle::videoBadge * 0.5F), color,
-            ScreenStyle::play);
-    engine::Image& veil =
-        picture(video.transform(), "NotAvailable", Ui::stretch(), ScreenStyle::unavailable, ScreenStyle::rounded);
+    engine::Image& mark =
+        picture(video.transform(), "VideoMark", markPlace, ScreenStyle::white, ScreenStyle::circle);
+    picture(mark.transform(), "Play", Ui::at({0.5F, 0.5F}, {3.0F, 0.0F}, ScreenStyle::videoBadge * 0.5F),
+            color, ScreenStyle::play);
+    engine::Image& veil = picture(video.transform(), "NotAvailable", Ui::stretch(), ScreenStyle::unavailable,
+                                  ScreenStyle::rounded);
     return {video, mark.gameObject(), veil.gameObject()};
 }
 

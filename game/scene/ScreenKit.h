@@ -52,8 +52,7 @@ public:
     // White type over the 3D scene reads better with a shadow.
     static void dropShadow(engine::GameObject& object);
 
-    template <class C>
-    static void onClick(engine::Button& button, C& target, void (C::*operation)()) {
+    template <class C> static void onClick(engine::Button& button, C& target, void (C::*operation)()) {
         const engine::Ref<C> ref(target);
         button.onClick.addListener([ref, operation] {
             if (ref) {

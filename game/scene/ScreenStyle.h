@@ -55,6 +55,7 @@ struct ScreenStyle {
     static constexpr float headingFont = 80.0F;
     static constexpr float levelFont = 80.0F;
     static constexpr float buttonFont = 60.0F;
+    static constexpr float pairButtonFont = 52.0F;
     static constexpr float bodyFont = 48.0F;
     static constexpr float smallFont = 40.0F;
     static constexpr float badgeFont = 30.0F;
@@ -62,15 +63,15 @@ struct ScreenStyle {
     // Recurring pieces.
     static constexpr engine::Vector2 bigButton{640.0F, 150.0F};
     static constexpr engine::Vector2 button{520.0F, 136.0F};
-    static constexpr engine::Vector2 pairButton{340.0F, 130.0F};
+    static constexpr engine::Vector2 pairButton{360.0F, 130.0F};
     static constexpr engine::Vector2 menuButton{190.0F, 190.0F};
     static constexpr engine::Vector2 videoBadge{64.0F, 64.0F};
     static constexpr engine::Vector2 shadowOffset{0.0F, -10.0F};
     static constexpr float cardWidth = 880.0F;
-    static constexpr float topBarRowY = -105.0F;  // from the top edge
-    static constexpr float levelTextY = -300.0F;  // from the top edge
-    static constexpr float edgeMargin = 130.0F;   // menu buttons from the screen's sides
-    static constexpr float bottomRowY = 150.0F;   // menu buttons from the bottom edge
+    static constexpr float topBarRowY = -105.0F; // from the top edge
+    static constexpr float levelTextY = -300.0F; // from the top edge
+    static constexpr float edgeMargin = 130.0F;  // menu buttons from the screen's sides
+    static constexpr float bottomRowY = 150.0F;  // menu buttons from the bottom edge
 };
 
 } // namespace game

@@ -52,9 +52,9 @@ constexpr Vector2 keySize{64.0F, 64.0F};
 constexpr Vector2 coinFlySize{96.0F, 96.0F};
 constexpr Vector2 shopTitleSize{600.0F, 120.0F};
 constexpr int confettiPerSide = 70;
-constexpr Vector3 confettiLeft{-2.4F, -1.6F, 6.0F}; // in front of the camera, low at the sides
-constexpr Vector3 confettiRight{2.4F, -1.6F, 6.0F};
-constexpr float confettiTilt = 22.0F; // degrees inwards
+constexpr Vector3 confettiLeft{-1.5F, -1.2F, 3.5F}; // just in front of the camera, low at the sides
+constexpr Vector3 confettiRight{1.5F, -1.2F, 3.5F};
+constexpr float confettiTilt = 22.0F;     // degrees inwards
 constexpr Vector2 fpsPlace{5.0F, -10.0F}; // top-left corner of the counter, from the screen's top-left
 constexpr Vector2 fpsSize{100.0F, 25.0F};
 constexpr float fpsFont = 20.0F;
@@ -98,10 +98,12 @@ GameObject& topBar(Transform& root, SettingsScript& settings, CoinManager& coins
     ScreenKit::picture(open.transform(), "Gear", Ui::at({0.5F, 0.5F}, {}, {76.0F, 76.0F}), S::ink, S::gear);
     ScreenKit::onClick(open, settings, &SettingsScript::openSettingsMenu);
 
-    engine::Image& counter = ScreenKit::picture(bar.transform(), "CoinCounter",
-                                                Ui::at({1.0F, 1.0F}, coinCounterPlace, coinCounterSize), S::pillBack, S::pill);
-    engine::Image& icon = ScreenKit::picture(counter.transform(), "CoinIcon",
-                                             Ui::at({0.0F, 0.5F}, {55.0F, 0.0F}, {96.0F, 96.0F}), S::white, S::coin);
+    engine::Image& counter =
+        ScreenKit::picture(bar.transform(), "CoinCounter",
+                           Ui::at({1.0F, 1.0F}, coinCounterPlace, coinCounterSize), S::pillBack, S::pill);
+    engine::Image& icon =
+        ScreenKit::picture(counter.transform(), "CoinIcon",
+                           Ui::at({0.0F, 0.5F}, {55.0F, 0.0F}, {96.0F, 96.0F}), S::white, S::coin);
     coins.coinObject = icon.gameObject();
     coins.coinsText.emplace_back(ScreenKit::label(counter.transform(), "CoinsText",
                                                   Ui::at({1.0F, 0.5F}, {-120.0F, 0.0F}, {210.0F, 90.0F}), "",
@@ -111,15 +113,15 @@ GameObject& topBar(Transform& root, SettingsScript& settings, CoinManager& coins
 
 // The keys widget of the game screens: three slots whose keys light up as keys are found.
 GameObject& keysWidget(Transform& parent, Menus& menus, ScreensBuilder::ObjectList& keys) {
-    engine::Image& widget = ScreenKit::picture(parent, "KeysWidget", Ui::at({0.0F, 1.0F}, keysPlace, keysSize),
-                                               S::pillBack, S::pill);
+    engine::Image& widget = ScreenKit::picture(
+        parent, "KeysWidget", Ui::at({0.0F, 1.0F}, keysPlace, keysSize), S::pillBack, S::pill);
     for (int i = 0; i < keyCount; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1.0F) * keySpacing, 0.0F};
         engine::Image& slot = ScreenKit::picture(widget.transform(), numbered("KeySlot", i).c_str(),
                                                  Ui::at({0.5F, 0.5F}, at, keySize), S::emptySlot, S::key);
-        keys.emplace_back(hidden(ScreenKit::picture(slot.transform(), numbered("Key", i).c_str(), Ui::stretch(),
-                                                    S::white, S::key)
-                                     .gameObject()));
+        keys.emplace_back(hidden(
+            ScreenKit::picture(slot.transform(), numbered("Key", i).c_str(), Ui::stretch(), S::white, S::key)
+                .gameObject()));
     }
     menus.keysObj = widget.gameObject();
     return widget.gameObject();
@@ -128,18 +130,19 @@ GameObject& keysWidget(Transform& parent, Menus& menus, ScreensBuilder::ObjectLi
 void menuButtons(Transform& root, Menus& menus) {
     GameObject& group = ScreenKit::group(root, "MenuButtons");
     const Ui::Placement left = Ui::at({0.0F, 0.0F}, {S::edgeMargin, S::bottomRowY}, S::menuButton);
-    engine::Button& shop = ScreenKit::button(group.transform(), "ShopButton", left, S::purple, "Shop", S::bodyFont);
+    engine::Button& shop =
+        ScreenKit::button(group.transform(), "ShopButton", left, S::purple, "Shop", S::bodyFont);
     ScreenKit::onClick(shop, menus, &Menus::goToShop);
     menus.shopButton = shop.gameObject();
-    engine::Button& back = ScreenKit::button(group.transform(), "GameButton", left, S::green, "Play", S::bodyFont);
+    engine::Button& back =
+        ScreenKit::button(group.transform(), "GameButton", left, S::green, "Play", S::bodyFont);
     ScreenKit::onClick(back, menus, &Menus::goToGame);
     menus.gameButton = hidden(back.gameObject());
 
     GameObject& jackpotParent = ScreenKit::group(group.transform(), "JackpotButtonParent");
-    engine::Button& jackpot =
-        ScreenKit::button(jackpotParent.transform(), "JackpotButton",
-                          Ui::at({1.0F, 0.0F}, {-S::edgeMargin, S::bottomRowY}, S::menuButton), S::orange, "Spin",
-                          S::bodyFont);
+    engine::Button& jackpot = ScreenKit::button(
+        jackpotParent.transform(), "JackpotButton",
+        Ui::at({1.0F, 0.0F}, {-S::edgeMargin, S::bottomRowY}, S::menuButton), S::orange, "Spin", S::bodyFont);
     ScreenKit::onClick(jackpot, menus, &Menus::openJackpot);
     menus.jackpotButton = jackpot.gameObject();
     menus.jackpotButtonParent = jackpotParent;
@@ -147,9 +150,9 @@ void menuButtons(Transform& root, Menus& menus) {
 
 GameObject& shopMenu(Transform& root, Menus& menus) {
     GameObject& shop = ScreenKit::group(root, "ShopMenu");
-    engine::Image& title = ScreenKit::picture(shop.transform(), "Title",
-                                              Ui::at({0.5F, 1.0F}, {0.0F, S::levelTextY}, shopTitleSize), S::purple,
-                                              S::pill);
+    engine::Image& title =
+        ScreenKit::picture(shop.transform(), "Title",
+                           Ui::at({0.5F, 1.0F}, {0.0F, S::levelTextY}, shopTitleSize), S::purple, S::pill);
     ScreenKit::dropShadow(title.gameObject());
     ScreenKit::label(title.transform(), "Label", Ui::stretch(), "Kid's Room", S::headingFont, S::white, true);
     menus.shopMenu.emplace_back(shop);
@@ -164,7 +167,8 @@ void coinFlyIn(Transform& root, MenusAnimator& menusAnimator) {
         GameObject& coin = ScreenKit::group(burst.transform(), numbered("CoinFly", i).c_str(),
                                             Ui::at({0.5F, 0.5F}, {}, coinFlySize), true);
         auto& anim = coin.addComponent<CoinAnim>();
-        anim.coinImg = ScreenKit::picture(coin.transform(), "Image", Ui::stretch(), S::white, S::coin).gameObject();
+        anim.coinImg =
+            ScreenKit::picture(coin.transform(), "Image", Ui::stretch(), S::white, S::coin).gameObject();
         anim.canvasGroup = coin.getComponent<engine::CanvasGroup>();
         anim.animator = coin.addComponent<engine::Animator>(styles);
         menusAnimator.coinObject.emplace_back(anim);
@@ -172,7 +176,8 @@ void coinFlyIn(Transform& root, MenusAnimator& menusAnimator) {
 }
 
 engine::ParticleSystem& confettiBurst(engine::Scene& scene, Transform& camera, const char* name, Vector3 at,
-                                      float yaw, engine::ColorGradient colors, engine::Color from, engine::Color to) {
+                                      float yaw, engine::ColorGradient colors, engine::Color from,
+                                      engine::Color to) {
     GameObject& emitter = scene.createObject(name, &camera);
     emitter.transform().setLocalPosition(at);
     emitter.transform().setLocalEulerAngles({-70.0F, yaw, 0.0F}); // up, leaning inwards
@@ -181,8 +186,8 @@ engine::ParticleSystem& confettiBurst(engine::Scene& scene, Transform& camera, c
     effect.main.looping = false;
     effect.main.playOnAwake = false;
     effect.main.startLifetime = {2.5F, 3.5F};
-    effect.main.startSpeed = {5.0F, 8.0F};
-    effect.main.startSize = {0.12F, 0.22F};
+    effect.main.startSpeed = {3.0F, 5.0F};
+    effect.main.startSize = {0.05F, 0.09F};
     effect.main.startColor = {from, to};
     effect.main.gravityModifier = 0.5F;
     effect.main.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
@@ -215,8 +220,8 @@ void fpsCounter(engine::Scene& scene) {
                                .position = fpsPlace,
                                .size = fpsSize,
                                .pivot = {0.0F, 1.0F}};
-    engine::Text& label = ScreenKit::label(canvas.transform(), "FpsLabel", corner, "", fpsFont, S::white, false,
-                                           engine::Text::Alignment::UpperLeft);
+    engine::Text& label = ScreenKit::label(canvas.transform(), "FpsLabel", corner, "", fpsFont, S::white,
+                                           false, engine::Text::Alignment::UpperLeft);
     label.gameObject().addComponent<Fps>().text = label;
 }
 
@@ -256,13 +261,13 @@ ScreensBuilder::Result ScreensBuilder::build(engine::Scene& scene) {
     coinFlyIn(root.transform(), MenusAnimator::Instance());
     menus.loadingMenu = LevelScreensBuilder::loading(root.transform());
 
-    menus.animator = root.addComponent<engine::Animator>(ScreenAnimations::screens(
-        {.topBar = "TopBar",
-         .waiting = "GameMenu/WaitingToPlayMenu",
-         .win = "GameMenu/MiniGameCompletedMenu",
-         .winCard = "GameMenu/MiniGameCompletedMenu/WinCard",
-         .loss = "GameMenu/MiniGameFailedMenu",
-         .lossCard = "GameMenu/MiniGameFailedMenu/LossCard"}));
+    menus.animator = root.addComponent<engine::Animator>(
+        ScreenAnimations::screens({.topBar = "TopBar",
+                                   .waiting = "GameMenu/WaitingToPlayMenu",
+                                   .win = "GameMenu/MiniGameCompletedMenu",
+                                   .winPop = "GameMenu/MiniGameCompletedMenu/WinCard/Stars",
+                                   .loss = "GameMenu/MiniGameFailedMenu",
+                                   .lossPop = "GameMenu/MiniGameFailedMenu/LossCard/Title"}));
 
     iPhoneX& layout = iPhoneX::Instance();
     layout.topBar.emplace_back(bar);

@@ -27,10 +27,10 @@ public:
 
     struct Result {
         engine::Ref<engine::GameObject> canvas;
-        ObjectList hearts;                                          // for RailvexManager::livesObj
-        std::vector<engine::Ref<engine::Animator>> heartAnimators;  // for RailvexManager::livesAnimator
-        ObjectList keys;             // the lit key icons of the keys widget, none lit yet
-        ObjectList playingParts;     // per mini-game id, its part of the playing screen (Menus::playingMenus)
+        ObjectList hearts;                                         // for RailvexManager::livesObj
+        std::vector<engine::Ref<engine::Animator>> heartAnimators; // for RailvexManager::livesAnimator
+        ObjectList keys;         // the lit key icons of the keys widget, none lit yet
+        ObjectList playingParts; // per mini-game id, its part of the playing screen (Menus::playingMenus)
         engine::Ref<engine::GameObject> kidRoom;  // Menus::kidRoomObject, empty: the kid room goes in it
         engine::Ref<engine::GameObject> shopMenu; // the shop's interface group (Menus::shopMenu)
     };

@@ -58,6 +58,7 @@ uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform int uShadowsOn;
+uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowDistance;
 uniform highp sampler2DShadow uShadowMap;
@@ -75,7 +76,7 @@ float sunlight() {
         }
     }
     bool inside = p.z < 1.0 && all(greaterThan(p.xy, vec2(0.0))) && all(lessThan(p.xy, vec2(1.0)));
-    float lit = inside ? sum / 9.0 : 1.0;
+    float lit = inside ? mix(1.0, sum / 9.0, uShadowStrength) : 1.0;
     // Fade out towards the shadow distance instead of ending on a line.
     float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, distance(vWorld, uCameraPosition));
     return mix(lit, 1.0, fade);
@@ -90,6 +91,8 @@ void main() {
         float diffuse = max(dot(n, -uLightDirection), 0.0);
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         rgb *= ambient + uLightColor * diffuse * sun;
+        // Past full brightness, scale the colour down as a whole: the hue stays instead of clipping to neon.
+        rgb /= max(1.0, max(rgb.r, max(rgb.g, rgb.b)));
     }
     if (uFog.z > 0.5) {
         float d = distance(vWorld, uCameraPosition);
@@ -123,6 +126,8 @@ constexpr float groundAmbientScale = 0.75F;
 constexpr float casterSlopeBias = 2.0F;
 constexpr float casterConstantBias = 4.0F;
 constexpr float normalOffsetTexels = 1.5F;
+// Shadows keep some of the sunlight: soft, readable shade rather than black holes.
+constexpr float shadowStrength = 0.65F;
 // Sweeping the caches for dead meshes and textures every so many frames.
 constexpr int sweepInterval = 300;
 
@@ -180,6 +185,7 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures)
     u_.groundAmbient = surface_.uniform("uGroundAmbient");
     u_.shadowsOn = surface_.uniform("uShadowsOn");
     u_.shadowTexel = surface_.uniform("uShadowTexel");
+    u_.shadowStrength = surface_.uniform("uShadowStrength");
     u_.shadowNormalOffset = surface_.uniform("uShadowNormalOffset");
     u_.shadowDistance = surface_.uniform("uShadowDistance");
     u_.cameraPosition = surface_.uniform("uCameraPosition");
@@ -358,6 +364,7 @@ void SceneRenderer::setFrameUniforms(engine::Scene& scene, const engine::Camera&
     if (light.shadow) {
         glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, light.shadow->viewProjection.m.data());
         glUniform1f(u_.shadowTexel, 1.0F / static_cast<float>(ShadowMap::resolution));
+        glUniform1f(u_.shadowStrength, shadowStrength);
         glUniform1f(u_.shadowNormalOffset, light.shadow->texelWorldSize * normalOffsetTexels);
         glUniform1f(u_.shadowDistance, shadowDistance);
     }

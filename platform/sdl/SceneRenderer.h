@@ -67,6 +67,7 @@ private:
         GLint groundAmbient = -1;
         GLint shadowsOn = -1;
         GLint shadowTexel = -1;
+        GLint shadowStrength = -1;
         GLint shadowNormalOffset = -1;
         GLint shadowDistance = -1;
         GLint cameraPosition = -1;

@@ -23,13 +23,15 @@ namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Taken while the program loads, before main: the start for the time to the first frame.
-const auto processStart = std::chrono::steady_clock::now();
+const auto processStart = Clock::now();
 
 constexpr double simulatedFrameSeconds = 1.0 / 60.0;
 
-double secondsSince(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+double secondsSince(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
 std::filesystem::path fontFolder() {
@@ -50,6 +52,18 @@ void openInBrowser(const std::string& address) {
     }
 }
 
+// SDL falls back to drivers that draw nowhere when there is no display. Only someone who asks for
+// one by name (SDL_VIDEODRIVER=offscreen, say, for screenshots) gets it.
+bool drawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (name != "offscreen" && name != "dummy") {
+        return false;
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || name != asked;
+}
+
 long peakResidentKilobytes() {
     rusage usage{};
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
@@ -64,7 +78,9 @@ public:
         haptics_.attach(services_);
         services_.setUrlOpener(openInBrowser);
         const bool realTime = !options.screenshot && !options.measureSeconds;
-        vsync_ = window.setVsync(realTime);
+        if (!window.setVsync(realTime) && realTime) {
+            engine::Log::line("window: no vsync; pacing frames by the clock");
+        }
     }
     ~Loop() {
         // The scene may outlive the window; it must not call into it afterwards.
@@ -81,7 +97,10 @@ private:
     void updateScreen();
     bool screenshotDue() const { return simulated_ + 1e-9 >= options_.screenshotAfter; }
     int writeScreenshot();
-    void pace(std::chrono::steady_clock::time_point frameStart) const;
+    // One frame of game logic; its cost in seconds.
+    double advance(Clock::time_point frameStart);
+    void present(Clock::time_point frameStart, double logicSeconds);
+    void pace(Clock::time_point frameStart) const;
 
     const SdlApp::Options& options_;
     GlWindow& window_;
@@ -93,9 +112,9 @@ private:
     SdlHaptics haptics_;
     Letterbox letterbox_;
     FrameTimes times_;
+    Clock::time_point lastFrame_;
     double simulated_ = 0.0;
     double firstFrame_ = 0.0;
-    bool vsync_ = false;
 };
 
 bool Loop::pollEvents() {
@@ -142,51 +161,63 @@ int Loop::writeScreenshot() {
     return 0;
 }
 
-void Loop::pace(std::chrono::steady_clock::time_point frameStart) const {
+void Loop::pace(Clock::time_point frameStart) const {
+    // Vsync alone is not enough: some drivers accept it and never wait (virtual displays, offscreen).
     const int target = scene_.clock().targetFrameRate();
-    if (vsync_ || target <= 0) {
+    if (target <= 0) {
         return;
     }
     const double left = 1.0 / target - secondsSince(frameStart);
-    if (left > 0.001) {
-        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    if (left > 0.002) {
+        SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    }
+}
+
+double Loop::advance(Clock::time_point frameStart) {
+    // Real frame lengths go in as they are: the engine's clock caps a long stall.
+    const double frameSeconds =
+        options_.screenshot ? simulatedFrameSeconds : std::chrono::duration<double>(frameStart - lastFrame_).count();
+    lastFrame_ = frameStart;
+    const auto logicStart = Clock::now();
+    engine::FrameLoop::advance(scene_, static_cast<float>(frameSeconds));
+    simulated_ += frameSeconds;
+    return secondsSince(logicStart);
+}
+
+void Loop::present(Clock::time_point frameStart, double logicSeconds) {
+    renderer_.draw(scene_, letterbox_);
+    window_.swap();
+    if (firstFrame_ == 0.0) {
+        firstFrame_ = secondsSince(processStart);
+    } else {
+        times_.add(secondsSince(frameStart), logicSeconds);
     }
 }
 
 int Loop::run(const SdlApp::FrameHook& beforeFrame) {
-    engine::Log::line("window: " + window_.description());
-    auto lastFrame = std::chrono::steady_clock::now();
-    const auto started = lastFrame;
+    engine::Log::line(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description());
+    lastFrame_ = Clock::now();
+    const auto started = lastFrame_;
     for (;;) {
-        const auto frameStart = std::chrono::steady_clock::now();
+        const auto frameStart = Clock::now();
         updateScreen();
         if (!pollEvents() || (beforeFrame && !beforeFrame())) {
             return 0;
         }
-        // Real frame lengths go in as they are: the engine's clock caps a long stall.
-        const double frameSeconds =
-            options_.screenshot ? simulatedFrameSeconds : std::chrono::duration<double>(frameStart - lastFrame).count();
-        lastFrame = frameStart;
-        const auto logicStart = std::chrono::steady_clock::now();
-        engine::FrameLoop::advance(scene_, static_cast<float>(frameSeconds));
-        const double logic = secondsSince(logicStart);
-        simulated_ += frameSeconds;
+        const double logic = advance(frameStart);
         if (options_.screenshot) {
             if (screenshotDue()) {
                 return writeScreenshot();
             }
             continue;
         }
-        renderer_.draw(scene_, letterbox_);
-        window_.swap();
-        if (firstFrame_ == 0.0) {
-            firstFrame_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
-        } else {
-            times_.add(secondsSince(frameStart), logic);
-        }
-        if (options_.measureSeconds && secondsSince(started) >= *options_.measureSeconds) {
-            std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
-            return 0;
+        present(frameStart, logic);
+        if (options_.measureSeconds) {
+            if (secondsSince(started) >= *options_.measureSeconds) {
+                std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
+                return 0;
+            }
+            continue;
         }
         pace(frameStart);
     }
@@ -199,6 +230,12 @@ std::unique_ptr<SdlApp> SdlApp::open(const Options& options) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "recess: no display available (%s); run with --headless\n", SDL_GetError());
+        return nullptr;
+    }
+    if (drawsNowhere()) {
+        std::fprintf(stderr, "recess: no display available (only SDL's %s driver); run with --headless\n",
+                     SDL_GetCurrentVideoDriver());
+        SDL_Quit();
         return nullptr;
     }
     std::string error;

@@ -6,7 +6,6 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-
 #include <vector>
 
 namespace engine::detail {
@@ -34,9 +33,9 @@ struct BodyState {
     std::vector<Collider*> solids;   // the shape's parts, in child order
     std::vector<Collider*> triggers; // trigger volumes that move with the body
     Pose frame;
-    Vector3 unitInertia{1, 1, 1};    // principal inertia for a mass of 1
+    Vector3 unitInertia{1, 1, 1}; // principal inertia for a mass of 1
     ObjectTag tag;
-    Pose synced;                     // the transform's placement when the body last matched it
+    Pose synced; // the transform's placement when the body last matched it
     bool writtenAsleep = false;
     Vector3 velocityBeforeStep;
 };

@@ -25,7 +25,8 @@ inline Vector3 fromBullet(const btVector3& v) {
 }
 
 inline Quaternion fromBullet(const btQuaternion& q) {
-    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()), static_cast<float>(q.w())};
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+            static_cast<float>(q.w())};
 }
 
 inline Pose fromBullet(const btTransform& t) {

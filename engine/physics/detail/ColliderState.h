@@ -7,7 +7,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
-
 #include <cstdint>
 #include <memory>
 
@@ -23,13 +22,13 @@ struct ColliderState {
 
     // While enabled:
     PhysicsWorld* world = nullptr;
-    std::uint32_t order = 0;      // first-enabled order; sorts events and query results
-    Rigidbody* body = nullptr;    // the body it is part of (solids) or moves with (triggers)
+    std::uint32_t order = 0;   // first-enabled order; sorts events and query results
+    Rigidbody* body = nullptr; // the body it is part of (solids) or moves with (triggers)
     std::unique_ptr<btCollisionShape> bulletShape;
     std::unique_ptr<btCollisionObject> object; // static solids and triggers have their own
     ObjectTag tag;
-    Vector3 builtScale;           // the lossy scale the shape was built for
-    Pose placement;               // world pose (own object) or pose in the body's frame (other object)
+    Vector3 builtScale; // the lossy scale the shape was built for
+    Pose placement;     // world pose (own object) or pose in the body's frame (other object)
 };
 
 } // namespace engine::detail

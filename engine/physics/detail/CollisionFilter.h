@@ -3,7 +3,6 @@
 #include "engine/physics/detail/ObjectTag.h"
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
-
 #include <array>
 #include <cstdint>
 

@@ -37,7 +37,6 @@ void ContactTracker::gather(btCollisionDispatcher& dispatcher) {
             }
             Collider* first = PhysicsWorld::colliderAt(*m.getBody0(), p.m_index0);
             Collider* second = PhysicsWorld::colliderAt(*m.getBody1(), p.m_index1);
-            fprintf(stderr, "pt %d %d %p %p d=%f\n", p.m_index0, p.m_index1, static_cast<void*>(first), static_cast<void*>(second), p.getDistance());
             if (first == nullptr || second == nullptr || first == second) {
                 continue;
             }
@@ -99,7 +98,6 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, const PhysicsWorl
         }
     }
     // Handlers may ask who touches whom; they see this step's answer.
-    fprintf(stderr, "samples %zu now %zu enters %zu exits %zu\n", samples_.size(), now.size(), enters.size(), exits.size());
     pairs_ = std::move(now);
     for (const Pair& p : exits) {
         deliver(p, false, world);
@@ -122,11 +120,9 @@ std::vector<ContactPoint> ContactTracker::pointsOf(std::uint64_t key) const {
 void ContactTracker::deliver(const Pair& pair, bool enter, const PhysicsWorld& world) const {
     Collider* a = pair.a.get();
     Collider* b = pair.b.get();
-    fprintf(stderr, "deliver? %p %p\n", static_cast<void*>(a), static_cast<void*>(b));
     if (a == nullptr || b == nullptr) {
         return; // one side was destroyed: nobody to tell about it
     }
-    fprintf(stderr, "deliver %d trig %d %s %s %p %p\n", enter, pair.trigger, a->gameObject().name().c_str(), b->gameObject().name().c_str(), static_cast<void*>(a), static_cast<void*>(b));
     if (pair.trigger) {
         EventDelivery::trigger(*a, *b, enter);
         EventDelivery::trigger(*b, *a, enter);

@@ -4,7 +4,6 @@
 #include "engine/physics/ContactPoint.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
-
 #include <cstdint>
 #include <vector>
 

@@ -14,8 +14,7 @@ bool receives(const GameObject& object) {
     return object.activeInHierarchy() && !object.destroyPending();
 }
 
-template <class Hook>
-void toComponents(GameObject& object, const Hook& hook) {
+template <class Hook> void toComponents(GameObject& object, const Hook& hook) {
     if (!receives(object)) {
         return;
     }
@@ -34,8 +33,7 @@ void toComponents(GameObject& object, const Hook& hook) {
 }
 } // namespace
 
-template <class Hook>
-void EventDelivery::toReceivers(Collider& self, const Hook& hook) {
+template <class Hook> void EventDelivery::toReceivers(Collider& self, const Hook& hook) {
     GameObject& own = self.gameObject();
     const Rigidbody* body = self.attachedRigidbody();
     GameObject* bodyObject = body != nullptr ? &body->gameObject() : nullptr;
@@ -50,7 +48,8 @@ void EventDelivery::trigger(Collider& self, Collider& other, bool enter) {
 }
 
 void EventDelivery::collision(Collider& self, const Collision& collision, bool enter) {
-    toReceivers(self, [&](Component& c) { enter ? c.onCollisionEnter(collision) : c.onCollisionExit(collision); });
+    toReceivers(self,
+                [&](Component& c) { enter ? c.onCollisionEnter(collision) : c.onCollisionExit(collision); });
 }
 
 } // namespace engine::detail

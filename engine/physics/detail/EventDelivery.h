@@ -17,8 +17,7 @@ public:
     static void collision(Collider& self, const Collision& collision, bool enter);
 
 private:
-    template <class Hook>
-    static void toReceivers(Collider& self, const Hook& hook);
+    template <class Hook> static void toReceivers(Collider& self, const Hook& hook);
 };
 
 } // namespace engine::detail

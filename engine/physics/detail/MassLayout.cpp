@@ -50,9 +50,12 @@ MassLayout MassLayout::combine(const std::vector<ShapePart>& parts) {
         const Vector3 cy = p.pose.rotation * Vector3::up();
         const Vector3 cz = p.pose.rotation * Vector3::forward();
         const Vector3 r = p.pose.position - center;
-        inertia.x += w * (cx.x * cx.x * own.x + cy.x * cy.x * own.y + cz.x * cz.x * own.z + r.y * r.y + r.z * r.z);
-        inertia.y += w * (cx.y * cx.y * own.x + cy.y * cy.y * own.y + cz.y * cz.y * own.z + r.x * r.x + r.z * r.z);
-        inertia.z += w * (cx.z * cx.z * own.x + cy.z * cy.z * own.y + cz.z * cz.z * own.z + r.x * r.x + r.y * r.y);
+        inertia.x +=
+            w * (cx.x * cx.x * own.x + cy.x * cy.x * own.y + cz.x * cz.x * own.z + r.y * r.y + r.z * r.z);
+        inertia.y +=
+            w * (cx.y * cx.y * own.x + cy.y * cy.y * own.y + cz.y * cz.y * own.z + r.x * r.x + r.z * r.z);
+        inertia.z +=
+            w * (cx.z * cx.z * own.x + cy.z * cy.z * own.y + cz.z * cz.z * own.z + r.x * r.x + r.y * r.y);
         layout.childPoses.push_back(layout.frame.inverse() * p.pose);
     }
     layout.unitInertia = inertia;

@@ -3,7 +3,6 @@
 #include "engine/physics/detail/Pose.h"
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
-
 #include <vector>
 
 namespace engine::detail {

@@ -21,8 +21,8 @@ constexpr float linearSleepSpeed = 0.1F;
 constexpr float angularSleepSpeed = 0.15F;
 
 // Touching surfaces use the mean of their materials, whichever part of a body touches.
-bool combineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* first, int /*part*/, int firstIndex,
-                      const btCollisionObjectWrapper* second, int /*part*/, int secondIndex) {
+bool combineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* first, int /*part*/,
+                      int firstIndex, const btCollisionObjectWrapper* second, int /*part*/, int secondIndex) {
     const Collider* a = PhysicsWorld::colliderAt(*first->getCollisionObject(), firstIndex);
     const Collider* b = PhysicsWorld::colliderAt(*second->getCollisionObject(), secondIndex);
     if (a != nullptr && b != nullptr) {
@@ -40,7 +40,8 @@ float dampingFor(float drag, float dt) {
     return 1.0F - std::pow(std::max(0.0F, 1.0F - drag * dt), 1.0F / dt);
 }
 
-btVector3 freeAxes(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+btVector3 freeAxes(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y,
+                   RigidbodyConstraints z) {
     const auto free = [set](RigidbodyConstraints flag) { return hasFlag(set, flag) ? 0.0F : 1.0F; };
     return {free(x), free(y), free(z)};
 }
@@ -53,20 +54,13 @@ int checkedLayer(const GameObject& object) {
     return CollisionFilter::layerIndex(object.layer());
 }
 
-// Pose of `child` in the unscaled frame of its ancestor `top`, from the local values in between,
-// so that an unchanged chain gives exactly the same answer however `top` moves; none when `child`
-// is not below `top`.
+// Pose of `child` in the unscaled frame of its ancestor `top`; none when it is not below `top`.
 std::optional<Pose> poseUnder(const Transform& child, const Transform& top) {
-    Vector3 position = child.localPosition();
-    Quaternion rotation = child.localRotation();
-    for (const Transform* t = child.parent(); t != nullptr; t = t->parent()) {
-        if (t == &top) {
-            return Pose{Vector3::scale(top.lossyScale(), position), rotation};
-        }
-        position = t->localPosition() + t->localRotation() * Vector3::scale(t->localScale(), position);
-        rotation = t->localRotation() * rotation;
+    const std::optional<Placement> local = Placement::under(child, &top);
+    if (!local) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return Pose{Vector3::scale(Placement::of(top).scale, local->pose.position), local->pose.rotation};
 }
 
 bool onObjectOf(const Collider& collider, const Rigidbody& body) {
@@ -161,7 +155,7 @@ Rigidbody* PhysicsWorld::ownerOf(const Collider& collider) const {
 void PhysicsWorld::attach(Collider& collider, Rigidbody* owner, bool rebuildOwner) {
     ColliderState& s = state(collider);
     s.body = owner;
-    s.builtScale = collider.transform().lossyScale();
+    s.builtScale = Placement::of(collider.transform()).scale;
     s.bulletShape = ShapeBuilder::build(s.shape, s.builtScale);
     if (s.trigger || owner == nullptr) {
         giveOwnObject(collider);
@@ -294,7 +288,8 @@ std::vector<ShapePart> PhysicsWorld::partsOf(Rigidbody& body) {
     std::vector<ShapePart> parts;
     for (Collider* c : state(body).solids) {
         ColliderState& s = state(*c);
-        s.placement = onObjectOf(*c, body) ? Pose{} : poseUnder(c->transform(), body.transform()).value_or(Pose{});
+        s.placement =
+            onObjectOf(*c, body) ? Pose{} : poseUnder(c->transform(), body.transform()).value_or(Pose{});
         parts.push_back({s.bulletShape.get(), s.placement * ShapeBuilder::placement(s.shape, s.builtScale),
                          ShapeBuilder::volume(s.shape, s.builtScale)});
     }
@@ -345,7 +340,8 @@ void PhysicsWorld::configure(BodyState& b) {
     body.updateInertiaTensor();
     using C = RigidbodyConstraints;
     body.setLinearFactor(freeAxes(b.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
-    body.setAngularFactor(freeAxes(b.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    body.setAngularFactor(
+        freeAxes(b.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     applyGravity(b);
     applyDamping(b);
     body.setSleepingThresholds(linearSleepSpeed, angularSleepSpeed);
@@ -441,13 +437,13 @@ void PhysicsWorld::syncCollider(Collider& collider) {
 void PhysicsWorld::syncOwnObject(Collider& collider) {
     ColliderState& s = state(collider);
     const Transform& t = collider.transform();
-    const Vector3 scale = t.lossyScale();
-    const bool leftItsBody = s.body != nullptr && !onObjectOf(collider, *s.body) && !poseUnder(t, s.body->transform());
-    if (leftItsBody || scale != s.builtScale) {
+    const Placement now = Placement::of(t);
+    const bool leftItsBody = s.body != nullptr && !Placement::under(t, &s.body->transform());
+    if (leftItsBody || now.scale != s.builtScale) {
         reattach(collider);
         return;
     }
-    const Pose pose = Pose::of(t);
+    const Pose& pose = now.pose;
     if (pose != s.placement) {
         if (s.body == nullptr && ownerOf(collider) != nullptr) {
             reattach(collider); // a static collider moved under a body
@@ -471,7 +467,7 @@ void PhysicsWorld::syncOwnObject(Collider& collider) {
 void PhysicsWorld::syncPart(Collider& collider) {
     ColliderState& s = state(collider);
     Rigidbody& body = *s.body;
-    if (collider.transform().lossyScale() != s.builtScale) {
+    if (Placement::of(collider.transform()).scale != s.builtScale) {
         reattach(collider);
         return;
     }

@@ -10,7 +10,6 @@
 #include "engine/physics/detail/MassLayout.h"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <cstdint>
 #include <vector>
 

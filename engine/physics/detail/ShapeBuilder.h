@@ -4,7 +4,6 @@
 #include "engine/physics/detail/Pose.h"
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
-
 #include <memory>
 
 namespace engine::detail {

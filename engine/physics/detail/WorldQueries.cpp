@@ -21,7 +21,8 @@ struct RayHit {
 // Every accepted hit along the ray; with `nearestOnly` the ray shortens to each hit it takes.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(WorldQueries::Filter filter, bool nearestOnly) : filter_(filter), nearestOnly_(nearestOnly) {}
+    RayCollector(WorldQueries::Filter filter, bool nearestOnly)
+        : filter_(filter), nearestOnly_(nearestOnly) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -29,9 +30,10 @@ public:
         if (!filter_.accepts(collider)) {
             return m_closestHitFraction;
         }
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         hits.push_back({collider, static_cast<float>(result.m_hitFraction), fromBullet(normal.normalized())});
         m_collisionObject = result.m_collisionObject;
         if (nearestOnly_) {
@@ -49,7 +51,8 @@ private:
 
 class SphereOverlaps : public btCollisionWorld::ContactResultCallback {
 public:
-    SphereOverlaps(const btCollisionObject& probe, WorldQueries::Filter filter) : probe_(probe), filter_(filter) {}
+    SphereOverlaps(const btCollisionObject& probe, WorldQueries::Filter filter)
+        : probe_(probe), filter_(filter) {}
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int /*part*/,
                              int firstIndex, const btCollisionObjectWrapper* second, int /*part*/,
@@ -76,8 +79,8 @@ bool inOrder(const Collider* a, const Collider* b) {
 
 RaycastHit hitOf(const RayHit& h, const Ray& ray, Vector3 direction, float length) {
     const float distance = h.fraction * length;
-    return {ray.origin + direction * distance, h.normal,        distance,
-            h.collider, &h.collider->gameObject(), h.collider->attachedRigidbody()};
+    return {ray.origin + direction * distance, h.normal, distance, h.collider, &h.collider->gameObject(),
+            h.collider->attachedRigidbody()};
 }
 
 std::vector<RayHit> cast(PhysicsWorld& world, const Ray& ray, Vector3 direction, float length,
@@ -126,7 +129,8 @@ std::optional<RaycastHit> WorldQueries::closest(PhysicsWorld& world, const Ray& 
     return hitOf(hits.front(), ray, direction, length);
 }
 
-std::vector<RaycastHit> WorldQueries::all(PhysicsWorld& world, const Ray& ray, float maxDistance, Filter filter) {
+std::vector<RaycastHit> WorldQueries::all(PhysicsWorld& world, const Ray& ray, float maxDistance,
+                                          Filter filter) {
     world.syncTransforms();
     const Vector3 direction = ray.direction.normalized();
     const float length = reach(world, ray, maxDistance);
@@ -137,7 +141,8 @@ std::vector<RaycastHit> WorldQueries::all(PhysicsWorld& world, const Ray& ray, f
     return result;
 }
 
-std::vector<Collider*> WorldQueries::inSphere(PhysicsWorld& world, Vector3 center, float radius, Filter filter) {
+std::vector<Collider*> WorldQueries::inSphere(PhysicsWorld& world, Vector3 center, float radius,
+                                              Filter filter) {
     world.syncTransforms();
     btSphereShape sphere(std::max(radius, smallestProbe));
     btCollisionObject probe;

@@ -24,7 +24,8 @@ public:
         bool accepts(const Collider* collider) const;
     };
 
-    static std::optional<RaycastHit> closest(PhysicsWorld& world, const Ray& ray, float maxDistance, Filter filter);
+    static std::optional<RaycastHit> closest(PhysicsWorld& world, const Ray& ray, float maxDistance,
+                                             Filter filter);
     static std::vector<RaycastHit> all(PhysicsWorld& world, const Ray& ray, float maxDistance, Filter filter);
     static std::vector<Collider*> inSphere(PhysicsWorld& world, Vector3 center, float radius, Filter filter);
 

@@ -1,7 +1,6 @@
-#include "tests/engine/physics/PhysicsFixture.h"
-
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <cmath>
 
@@ -55,7 +54,7 @@ TEST_F(PhysicsFixture, BodiesThatMeetAndPartReportEnterAndExit) {
     wake();
     left.getComponent<engine::Rigidbody>()->setVelocity({3, 0, 0});
     right.getComponent<engine::Rigidbody>()->setVelocity({-3, 0, 0});
-    for (int k = 0; k < 100; ++k) { steps(1); if (k % 10 == 0) printf("%d L %f R %f v %f sleeping %d\n", k, left.transform().position().x, right.transform().position().x, left.getComponent<engine::Rigidbody>()->velocity().x, left.getComponent<engine::Rigidbody>()->isSleeping()); }
+    steps(100);
     EXPECT_EQ(left.getComponent<EventLog>()->events, (std::vector<std::string>{"hit Right", "left Right"}));
     EXPECT_EQ(right.getComponent<EventLog>()->events, (std::vector<std::string>{"hit Left", "left Left"}));
     EXPECT_LT(left.transform().position().x, -0.5F); // they bounced apart rather than passing through
@@ -104,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Materials, Surfaces,
                          ::testing::Values(SurfaceCase{"Ice", {0.0F, 0.0F}, 7.9F, 8.1F},
                                            // 0.6 friction: 16 / (2 * 0.6 * 9.81) = 1.36 units
                                            SurfaceCase{"Wood", {0.6F, 0.0F}, 1.1F, 1.6F}),
-                         [](const ::testing::TestParamInfo<SurfaceCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<SurfaceCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(PhysicsFixture, BouncinessMakesABallComeBackUp) {
     floor().getComponent<engine::Collider>()->setMaterial({0.6F, 1.0F});

@@ -7,7 +7,6 @@
 #include "engine/time/FrameLoop.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -25,7 +24,8 @@ public:
         engine::Random& random = scene_->random();
         for (int i = 0; i < 40; ++i) {
             engine::GameObject& o = scene_->createObject("Piece");
-            o.transform().setPosition({random.range(-3.0F, 3.0F), random.range(0.5F, 8.0F), random.range(-3.0F, 3.0F)});
+            o.transform().setPosition(
+                {random.range(-3.0F, 3.0F), random.range(0.5F, 8.0F), random.range(-3.0F, 3.0F)});
             o.transform().setEulerAngles({random.range(0.0F, 90.0F), random.range(0.0F, 90.0F), 0});
             if (i % 2 == 0) {
                 o.addComponent<engine::BoxCollider>();

@@ -1,7 +1,6 @@
-#include "tests/engine/physics/PhysicsFixture.h"
-
 #include "engine/math/Quaternion.h"
 #include "engine/physics/ForceMode.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <cmath>
@@ -47,12 +46,13 @@ TEST_P(Modes, ChangeVelocityByTheirRule) {
     EXPECT_NEAR(b.velocity().x, c.linearAfterStep, 1e-4F);
 }
 
-INSTANTIATE_TEST_SUITE_P(ForceModes, Modes,
-                         ::testing::Values(ModeCase{"Force", ForceMode::Force, 4.0F / 2 * 0.02F, 3.0F * 0.02F},
-                                           ModeCase{"Acceleration", ForceMode::Acceleration, 4.0F * 0.02F, 0.02F},
-                                           ModeCase{"Impulse", ForceMode::Impulse, 4.0F / 2, 3.0F},
-                                           ModeCase{"VelocityChange", ForceMode::VelocityChange, 4.0F, 1.0F}),
-                         [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ForceModes, Modes,
+    ::testing::Values(ModeCase{"Force", ForceMode::Force, 4.0F / 2 * 0.02F, 3.0F * 0.02F},
+                      ModeCase{"Acceleration", ForceMode::Acceleration, 4.0F * 0.02F, 0.02F},
+                      ModeCase{"Impulse", ForceMode::Impulse, 4.0F / 2, 3.0F},
+                      ModeCase{"VelocityChange", ForceMode::VelocityChange, 4.0F, 1.0F}),
+    [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Forces, AnImpulseMovesAndATorqueSpinsTheWayTheAxesSay) {
     engine::Rigidbody& b = floating(1.0F);
@@ -78,7 +78,8 @@ TEST_F(Forces, ForceAtAnOffsetAlsoTurns) {
 TEST_F(Forces, FrozenAxesStayPut) {
     engine::GameObject& o = crate("Cube", {0, 5, 0});
     auto& b = *o.getComponent<engine::Rigidbody>();
-    b.setConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+    b.setConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                     engine::RigidbodyConstraints::FreezeRotation);
     wake();
     b.addForce({1, 0, 0}, ForceMode::VelocityChange);
     b.addTorque({0, 0, 5}, ForceMode::VelocityChange);

@@ -9,7 +9,6 @@
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,8 +1,7 @@
-#include "tests/engine/physics/PhysicsFixture.h"
-
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <cmath>
@@ -67,20 +66,21 @@ TEST_P(RayCases, HitTheNearestColliderTheMaskAndDistanceAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, RayCases,
-    ::testing::Values(RayCase{"Everything", Physics::allLayers, INFINITY, QueryTriggers::Ignore, "Near", 4.5F},
-                      RayCase{"WallLayerOnly", Physics::layerBit(wallLayer), INFINITY, QueryTriggers::Ignore, "Wall",
-                              9.5F},
-                      RayCase{"TooShort", Physics::allLayers, 4.4F, QueryTriggers::Ignore, nullptr, 0},
-                      RayCase{"JustLongEnough", Physics::allLayers, 4.6F, QueryTriggers::Ignore, "Near", 4.5F},
-                      RayCase{"TriggersIgnored", Physics::layerBit(sensorLayer), INFINITY, QueryTriggers::Ignore,
-                              nullptr, 0},
-                      RayCase{"TriggersIncluded", Physics::layerBit(sensorLayer), INFINITY, QueryTriggers::Include,
-                              "Sensor", 14.5F},
-                      RayCase{"NoLayers", 0, INFINITY, QueryTriggers::Include, nullptr, 0}),
+    ::testing::Values(
+        RayCase{"Everything", Physics::allLayers, INFINITY, QueryTriggers::Ignore, "Near", 4.5F},
+        RayCase{"WallLayerOnly", Physics::layerBit(wallLayer), INFINITY, QueryTriggers::Ignore, "Wall", 9.5F},
+        RayCase{"TooShort", Physics::allLayers, 4.4F, QueryTriggers::Ignore, nullptr, 0},
+        RayCase{"JustLongEnough", Physics::allLayers, 4.6F, QueryTriggers::Ignore, "Near", 4.5F},
+        RayCase{"TriggersIgnored", Physics::layerBit(sensorLayer), INFINITY, QueryTriggers::Ignore, nullptr,
+                0},
+        RayCase{"TriggersIncluded", Physics::layerBit(sensorLayer), INFINITY, QueryTriggers::Include,
+                "Sensor", 14.5F},
+        RayCase{"NoLayers", 0, INFINITY, QueryTriggers::Include, nullptr, 0}),
     [](const ::testing::TestParamInfo<RayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Queries, RaycastAllListsEveryHitNearestFirst) {
-    const auto hits = Physics::raycastAll(scene(), forward, INFINITY, Physics::allLayers, QueryTriggers::Include);
+    const auto hits =
+        Physics::raycastAll(scene(), forward, INFINITY, Physics::allLayers, QueryTriggers::Include);
     ASSERT_EQ(hits.size(), 3U);
     EXPECT_EQ(hits[0].gameObject, near);
     EXPECT_EQ(hits[1].gameObject, wall);
@@ -132,9 +132,11 @@ TEST_F(Queries, RayHitsTheRightPartOfABodyMadeOfSeveralColliders) {
 TEST_F(Queries, OverlapSphereFindsCollidersOfTheMaskTriggersIncluded) {
     EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 5}, 0.1F, Physics::allLayers), 1);
     EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 10}, 5.2F, Physics::allLayers), 3);
-    EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 10}, 5.2F, Physics::allLayers, QueryTriggers::Ignore), 2);
+    EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 10}, 5.2F, Physics::allLayers, QueryTriggers::Ignore),
+              2);
     EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 10}, 5.2F, Physics::layerBit(sensorLayer)), 1);
-    EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 10}, 4.4F, Physics::allLayers), 1); // touches the wall only
+    EXPECT_EQ(Physics::countInSphere(scene(), {0, 0, 10}, 4.4F, Physics::allLayers),
+              1); // touches the wall only
     const auto found = Physics::overlapSphere(scene(), {0, 0, 10}, 5.2F, Physics::allLayers);
     ASSERT_EQ(found.size(), 3U);
     EXPECT_EQ(&found[0]->gameObject(), near); // in the order they were enabled
@@ -152,7 +154,8 @@ TEST_F(PhysicsFixture, OverlapSphereUsesTheRealShapeNotItsBounds) {
     wake();
     EXPECT_EQ(Physics::countInSphere(scene(), {0.9F, 0.9F, 0}, 0.2F, Physics::allLayers), 0);
     EXPECT_EQ(Physics::countInSphere(scene(), {0.6F, 0.6F, 0}, 0.2F, Physics::allLayers), 1);
-    EXPECT_EQ(Physics::countInSphere(scene(), {3.2F, 0, 0}, 0.2F, Physics::allLayers), 1); // the capsule's end
+    EXPECT_EQ(Physics::countInSphere(scene(), {3.2F, 0, 0}, 0.2F, Physics::allLayers),
+              1); // the capsule's end
     EXPECT_EQ(Physics::countInSphere(scene(), {5, 0.8F, 0}, 0.2F, Physics::allLayers), 0);
 }
 

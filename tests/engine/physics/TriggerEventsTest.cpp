@@ -1,6 +1,5 @@
-#include "tests/engine/physics/PhysicsFixture.h"
-
 #include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {
@@ -36,17 +35,30 @@ private:
     std::string tag_;
 };
 
-// Ends its own object the moment something enters its trigger.
-class SelfDestruct : public engine::Component {
+// Counts trigger enters into a tally that outlives its object, and may end the object on the first.
+class Fuse : public engine::Component {
 public:
+    Fuse(int& tally, bool explode) : tally_(tally), explode_(explode) {}
     void onTriggerEnter(engine::Collider& /*other*/) override {
-        ++calls;
-        scene().destroy(gameObject());
+        ++tally_;
+        if (explode_) {
+            scene().destroy(gameObject());
+        }
     }
-    int calls = 0;
+
+private:
+    int& tally_;
+    bool explode_;
 };
 
-enum class Side { StaticSolid, StaticTrigger, KinematicSolid, KinematicTrigger, DynamicSolid, MovedStaticSolid };
+enum class Side {
+    StaticSolid,
+    StaticTrigger,
+    KinematicSolid,
+    KinematicTrigger,
+    DynamicSolid,
+    MovedStaticSolid
+};
 
 struct Case {
     const char* name;
@@ -88,7 +100,8 @@ TEST_P(TriggerEvents, FireOncePerEntryAndAgainOnReentry) {
     const std::vector<std::string> twice = {"enter Train", "exit Train", "enter Train", "exit Train"};
     if (c.events) {
         EXPECT_EQ(gateLog.events, twice);
-        EXPECT_EQ(trainLog.events, (std::vector<std::string>{"enter Gate", "exit Gate", "enter Gate", "exit Gate"}));
+        EXPECT_EQ(trainLog.events,
+                  (std::vector<std::string>{"enter Gate", "exit Gate", "enter Gate", "exit Gate"}));
         EXPECT_EQ(counter.entered, 2);
     } else {
         EXPECT_TRUE(gateLog.events.empty());
@@ -99,12 +112,13 @@ TEST_P(TriggerEvents, FireOncePerEntryAndAgainOnReentry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, TriggerEvents,
-    ::testing::Values(Case{"KinematicThroughStaticTrigger", Side::KinematicSolid, Side::StaticTrigger, true},
-                      Case{"KinematicTriggerOverStaticSolid", Side::KinematicTrigger, Side::StaticSolid, true},
-                      Case{"KinematicThroughKinematicTrigger", Side::KinematicSolid, Side::KinematicTrigger, true},
-                      Case{"DynamicThroughStaticTrigger", Side::DynamicSolid, Side::StaticTrigger, true},
-                      Case{"StaticMovedThroughStaticTrigger", Side::MovedStaticSolid, Side::StaticTrigger, false},
-                      Case{"KinematicThroughStaticSolid", Side::KinematicSolid, Side::StaticSolid, false}),
+    ::testing::Values(
+        Case{"KinematicThroughStaticTrigger", Side::KinematicSolid, Side::StaticTrigger, true},
+        Case{"KinematicTriggerOverStaticSolid", Side::KinematicTrigger, Side::StaticSolid, true},
+        Case{"KinematicThroughKinematicTrigger", Side::KinematicSolid, Side::KinematicTrigger, true},
+        Case{"DynamicThroughStaticTrigger", Side::DynamicSolid, Side::StaticTrigger, true},
+        Case{"StaticMovedThroughStaticTrigger", Side::MovedStaticSolid, Side::StaticTrigger, false},
+        Case{"KinematicThroughStaticSolid", Side::KinematicSolid, Side::StaticSolid, false}),
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 class TriggerLifecycle : public PhysicsFixture {
@@ -159,8 +173,10 @@ TEST_F(TriggerLifecycle, DestroyedSideLeavesWithoutDanglingEvents) {
 TEST_F(PhysicsFixture, ComponentEndedByAnEarlierEventHearsNoLaterOnes) {
     engine::GameObject& mine = object("Mine", {0, 0, 0});
     box(mine, {3, 1, 1}, true);
-    auto& fuse = mine.addComponent<SelfDestruct>();
-    auto& mineLog = mine.addComponent<EventLog>();
+    int exploded = 0;
+    int heardAfter = 0;
+    mine.addComponent<Fuse>(exploded, true);
+    mine.addComponent<Fuse>(heardAfter, false);
     std::vector<engine::GameObject*> cars;
     for (const float x : {-1.0F, 1.0F}) {
         engine::GameObject& car = object("Car", {x, 3, 0});
@@ -174,8 +190,8 @@ TEST_F(PhysicsFixture, ComponentEndedByAnEarlierEventHearsNoLaterOnes) {
         car->transform().translate({0, -3, 0}); // both enter in the same step
     }
     steps(3);
-    EXPECT_EQ(fuse.calls, 1);
-    EXPECT_TRUE(mineLog.events.empty());
+    EXPECT_EQ(exploded, 1);
+    EXPECT_EQ(heardAfter, 0);
     for (engine::GameObject* car : cars) {
         EXPECT_EQ(car->getComponent<EventLog>()->events, std::vector<std::string>{"enter Mine"});
     }

@@ -1,9 +1,8 @@
-#include "tests/engine/physics/PhysicsFixture.h"
-
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <cmath>
 
@@ -64,7 +63,8 @@ TEST_F(PhysicsFixture, DeactivatedBodiesLeaveTheWorldAndComeBackWhereTheyWere) {
     steps(100);
     EXPECT_NEAR(crateObject.transform().position().y, 0.5F, 0.02F); // woken, fell to the floor
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::raycast(scene(), {{0, 10, 0}, {0, -1, 0}}, INFINITY, engine::Physics::allLayers, hit));
+    ASSERT_TRUE(engine::Physics::raycast(scene(), {{0, 10, 0}, {0, -1, 0}}, INFINITY,
+                                         engine::Physics::allLayers, hit));
     EXPECT_EQ(hit.gameObject, &crateObject);
 
     crateObject.transform().setPosition({0, 4, 0});

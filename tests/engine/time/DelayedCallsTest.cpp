@@ -22,6 +22,11 @@ public:
         calls.push_back({"chain", scene().clock().time()});
         invoke("ping", 0.0F); // added during its own pass: waits for the next one
     }
+    engine::Routine hideSelfThenContinue() {
+        co_await engine::WaitForFrame{};
+        gameObject().setActive(false); // stops this very routine while it runs
+        calls.push_back({"after-hide", scene().clock().time()});
+    }
     engine::Routine steps() {
         calls.push_back({"step0", scene().clock().time()});
         co_await engine::WaitForSeconds{0.5F};
@@ -107,6 +112,13 @@ TEST_F(DelayedCallsTest, RoutineStopsForGoodWhenDeactivatedOrDestroyed) {
     caller.startRoutine(caller.steps());
     harness.scene().destroy(caller.gameObject());
     harness.seconds(1.0);
+    EXPECT_EQ(harness.scene().routines().running(), 0U);
+}
+
+TEST_F(DelayedCallsTest, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
+    caller.startRoutine(caller.hideSelfThenContinue());
+    harness.frames(3);
+    ASSERT_EQ(caller.calls.size(), 1U); // it ran to its next wait, then was dropped
     EXPECT_EQ(harness.scene().routines().running(), 0U);
 }
 

@@ -1,7 +1,8 @@
+#include "game/flow/Fps.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
-#include "game/flow/Fps.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ TEST(FpsTest, TheCounterShowsTheRateAndPauseWhileTimeRunsAtAnotherSpeed) {
     GameHarness harness({.buildGame = false});
     engine::Scene& scene = harness.scene();
     engine::Canvas& canvas = engine::Ui::createCanvas(scene, "FpsCanvas");
-    engine::Text& label = engine::Ui::createText(canvas.transform(), "FpsLabel", engine::Ui::stretch(), "", 20.0F);
+    engine::Text& label =
+        engine::Ui::createText(canvas.transform(), "FpsLabel", engine::Ui::stretch(), "", 20.0F);
     label.gameObject().addComponent<game::Fps>().text = label;
     scene.awakePending();
     harness.seconds(0.2);

@@ -32,8 +32,6 @@ struct HapticsSettingsTest : ::testing::Test {
         harness.drag(from, from + engine::Vector2{0.0F, 150.0F}, 0.2);
         harness.seconds(1.5);
         game::RailvexManager::Instance().reachedEnd();
-        std::fprintf(stderr, "DBG playing=%d finished=%d level=%d lives=%d force=%f\n", screens.loop.playingMiniGame, screens.loop.finishedMiniGame, screens.loop.currentLevel, game::RailvexManager::Instance().livesLeft, game::RailvexManager::Instance().force);
-        for (int i = 0; i < 6; ++i) { harness.seconds(0.5); std::fprintf(stderr, "DBG t finished=%d waiting=%d playing=%d win=%d level=%d\n", screens.loop.finishedMiniGame, screens.loop.waitingToPlayMiniGame, screens.loop.playingMiniGame, screens.shown("MiniGameCompletedMenu"), screens.loop.currentLevel); }
         EXPECT_TRUE(harness.runUntil([&] { return screens.loop.finishedMiniGame; }, 3.0));
         EXPECT_TRUE(screens.tapButton("ContinueButton"));
         harness.seconds(3.0);

@@ -42,7 +42,8 @@ TEST_F(MenusTest, TheShopKeepsTheWaitingScreenAndNoTapThereStartsALevel) {
 
 TEST_F(MenusTest, TheRatePromptAsksThenOpensTheStorePage) {
     std::vector<std::string> opened;
-    harness.scene().system<engine::ServiceHost>().setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    harness.scene().system<engine::ServiceHost>().setUrlOpener(
+        [&](const std::string& url) { opened.push_back(url); });
     menus.doYouLikeTheGame();
     ASSERT_TRUE(screens.tapButton("LikeYesButton"));
     EXPECT_FALSE(screens.shown("DoYouLikeTheGameMenu"));

@@ -65,13 +65,13 @@ TEST_F(PickupTextTest, ATextWithNothingToFollowStaysWhereItWasCreated) {
 }
 
 TEST_F(PickupTextTest, EveryKindHasItsTemplate) {
-    using Create = void (PickupTextManager::*)(engine::GameObject*, engine::Vector3);
-    for (const Create create :
-         {&PickupTextManager::createGoodText, &PickupTextManager::createPerfectText, &PickupTextManager::createWowText,
-          &PickupTextManager::createPerfectPlankText, &PickupTextManager::createGreatPlankText,
-          &PickupTextManager::createGoodPlankText, &PickupTextManager::createPaperTossText}) {
-        (texts.*create)(&target, {});
-    }
+    texts.createGoodText(&target, {});
+    texts.createPerfectText(&target, {});
+    texts.createWowText(&target, {});
+    texts.createPerfectPlankText(&target, {});
+    texts.createGreatPlankText(&target, {});
+    texts.createGoodPlankText(&target, {});
+    texts.createPaperTossText(&target, {});
     EXPECT_EQ(harness.scene().findObjectsOfType<game::Follow3D>().size(), 7U);
 }
 

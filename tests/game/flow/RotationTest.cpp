@@ -1,4 +1,5 @@
 #include "engine/store/SettingsStore.h"
+#include "game/flow/Menus.h"
 #include "game/flow/MiniGamesManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
@@ -128,12 +129,25 @@ TEST_F(RotationTest, TripledRewardPaysThreeTimesTheSameCoinsOnce) {
 }
 
 TEST_F(RotationTest, RatePromptOnlyWhenAWinReachesThree) {
+    const auto prompt = game::Menus::Instance().doYouLikeTheGameMenu;
+    ASSERT_TRUE(prompt);
     winLevel();
     winLevel();
-    EXPECT_EQ(loop.currentLevel, 2);
+    EXPECT_FALSE(prompt->activeSelf());
     loop.startMiniGame();
     loop.miniGameCompleted();
     EXPECT_EQ(loop.currentLevel, 3);
+    EXPECT_TRUE(prompt->activeSelf());
+}
+
+TEST_F(RotationTest, RatePromptNeverFollowsASkipToThree) {
+    const auto prompt = game::Menus::Instance().doYouLikeTheGameMenu;
+    winLevel();
+    winLevel();
+    loop.startMiniGame();
+    loop.skipLevel();
+    EXPECT_EQ(loop.currentLevel, 3);
+    EXPECT_FALSE(prompt->activeSelf());
 }
 
 TEST_F(RotationTest, LostLevelKeepsCounterAndPositionForRetry) {

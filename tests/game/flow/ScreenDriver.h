@@ -12,7 +12,6 @@
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace screens_test {

@@ -56,9 +56,10 @@ TEST_F(RailvexPlay, DragDownLowersTheLeverWithinItsRange) {
 // The train waits on a level crossing and the cars run into it.
 struct CrossingHits : RailvexPlay {
     static constexpr float crossingX = -95.0F;
-    void stopOnTheCrossing() {
+    void stopOnTheCrossing(int hearts = 1) {
         usePiece(2);
         startLevel();
+        harness.store().SetInt("trainHearts", hearts); // after start-up copied the remote defaults
         leverTo(0.5F);
         ASSERT_TRUE(driveUntil([&] { return trainX() < crossingX + 6.0F; }, 40.0));
         leverTo(0.0F);
@@ -75,8 +76,7 @@ TEST_F(CrossingHits, ThreeHitsLoseTheLevel) {
 }
 
 TEST_F(CrossingHits, WithoutHeartsTheFirstHitLoses) {
-    harness.store().SetInt("trainHearts", 0);
-    stopOnTheCrossing();
+    stopOnTheCrossing(0);
     ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
     EXPECT_EQ(train.livesLeft, 2);
 }

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the renderer's own picture tests (tests/platform/WindowRenderTest.cpp) on a virtual display.
+# Usage: renderer_test.sh PATH-TO-RECESS   (CTest sets RECESS_WINDOW and RECESS_PLATFORM_TESTS)
+set -euo pipefail
+
+if [[ ${RECESS_WINDOW:-0} != 1 ]]; then
+  echo "skipped: this build has no window"
+  exit 77
+fi
+if ! command -v xvfb-run >/dev/null; then
+  echo "skipped: xvfb-run is not installed (scripts/setup.sh installs it)"
+  exit 77
+fi
+tests=${RECESS_PLATFORM_TESTS:?set it to the platform test binary}
+xvfb-run -a -s "-screen 0 1280x1024x24" "$tests" --gtest_filter='WindowRender.*' 2>&1 |
+  grep -v '^screenshot \|^window: '
+exit "${PIPESTATUS[0]}"
