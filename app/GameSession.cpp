@@ -15,7 +15,8 @@ GameSession::GameSession(const Options& options, const std::filesystem::path& ex
     engine::Log::setFile(dataFolder_ / "recess.log");
     store_ = engine::SettingsStore::open(dataFolder_);
     const auto settingsFile = options.config.value_or(game::GameSettings::defaultFile(executable));
-    const game::GameSettings settings = game::GameSettings::load(settingsFile);
+    game::GameSettings settings = game::GameSettings::load(settingsFile);
+    settings.showFps = options.fps;
     scene_ = std::make_unique<engine::Scene>(options.seed);
     engine::Scene::setCurrent(scene_.get());
     scene_->setStore(*store_);

@@ -11,7 +11,6 @@
 #include "game/flow/CoinManager.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/Menus.h"
-#include "game/flow/MenusAnimator.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
@@ -48,7 +47,6 @@ void buildManagers(engine::Scene& scene, const GameSettings& settings) {
     scene.createObject("AdsInit", t).addComponent<AdsInit>();
     scene.createObject("HapticFeedback", t).addComponent<HapticFeedback>();
     scene.createObject("CoinManager", t).addComponent<CoinManager>();
-    scene.createObject("MenusAnimator", t).addComponent<MenusAnimator>();
     scene.createObject("Menus", t).addComponent<Menus>();
     scene.createObject("CameraChangeView", t).addComponent<CameraChangeView>();
     scene.createObject("MiniGamesManager", t).addComponent<MiniGamesManager>();
@@ -110,6 +108,8 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings) {
         menus.game3dObjects.push_back(railvex.set);
         menus.game3dUI.push_back(railvex.interface);
     }
+    // The lever console rides on the camera; it belongs to the game, not to the shop's view.
+    menus.gameMenu.push_back(railvex.console);
     const ScreensBuilder::Result screens = ScreensBuilder::build(scene);
     auto& train = RailvexManager::Instance();
     train.livesObj = screens.hearts;

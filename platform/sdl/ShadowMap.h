@@ -26,7 +26,7 @@ public:
         float texelWorldSize = 0.0F;      // one shadow-map texel across, in world units
     };
 
-    static constexpr int resolution = 2048;
+    static constexpr int resolution = 1024;
 
     // The light's box. It keeps its size as the camera moves and snaps to whole texels, so shadow
     // edges stay still instead of crawling. Nothing when the view is empty.

@@ -53,7 +53,6 @@ public:
 
     // The velocity a collider moved with in the last step (its body's; zero when static).
     Vector3 velocityOf(const Collider& collider) const;
-    const std::vector<Collider*>& colliders() const { return colliders_; }
     btDiscreteDynamicsWorld& bullet() { return bullet_; }
 
 private:

@@ -44,6 +44,19 @@ TEST_F(PhysicsFixture, FallingBoxHitsTheFloorOnceAndRestsThere) {
     EXPECT_EQ(crateObject.transform().position(), resting);
 }
 
+TEST_F(PhysicsFixture, ARollingBallDoesNotFlickerInAndOutOfContact) {
+    floor();
+    engine::GameObject& ball = object("Ball", {0, 0.5F, 0});
+    ball.addComponent<engine::SphereCollider>();
+    body(ball).setAngularDrag(0.0F);
+    auto& log = ball.addComponent<EventLog>();
+    wake();
+    ball.getComponent<engine::Rigidbody>()->setVelocity({1, 0, 0});
+    steps(500);
+    EXPECT_GT(ball.transform().position().x, 3.0F);
+    EXPECT_EQ(log.events, std::vector<std::string>{"hit Floor"});
+}
+
 TEST_F(PhysicsFixture, BodiesThatMeetAndPartReportEnterAndExit) {
     engine::GameObject& left = crate("Left", {-2, 0, 0});
     engine::GameObject& right = crate("Right", {2, 0, 0});

@@ -97,8 +97,9 @@ TEST(Follow3DTest, AThreeDObjectTakesThePositionAndTheCameraRotation) {
     EXPECT_NEAR(p.x, 3.0F, 1e-4F);
     EXPECT_NEAR(p.y, 3.0F, 1e-4F);
     EXPECT_NEAR(p.z, 2.0F, 1e-4F);
-    const engine::Quaternion eye = PickupTextManager::Instance().cameraTransform->transform().rotation();
-    EXPECT_LT(engine::Quaternion::angle(marker.transform().rotation(), eye), 0.05F);
+    const engine::Transform& eye = PickupTextManager::Instance().cameraTransform->transform();
+    EXPECT_LT((marker.transform().forward() - eye.forward()).magnitude(), 1e-4F);
+    EXPECT_LT((marker.transform().up() - eye.up()).magnitude(), 1e-4F);
 }
 
 } // namespace
