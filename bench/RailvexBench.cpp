@@ -6,6 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
 
 void BM_RailvexFrame(benchmark::State& state) {
@@ -19,8 +23,11 @@ void BM_RailvexFrame(benchmark::State& state) {
     harness.tap({540.0F, 860.0F});
     const float fifth = static_cast<float>(harness.scene().screen().height / 5);
     harness.drag({540.0F, 700.0F}, {540.0F, 700.0F + 0.45F * fifth}, 0.2);
+    std::vector<double> frames;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         engine::FrameLoop::advance(harness.scene(), 1.0F / 60.0F);
+        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
         if (!train.playing) {
             state.PauseTiming();
             loop.prepareMiniGame();
@@ -29,6 +36,11 @@ void BM_RailvexFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&frames](double q) { return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))]; };
+    state.counters["p50_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
 }
 BENCHMARK(BM_RailvexFrame)->Unit(benchmark::kMicrosecond);
 

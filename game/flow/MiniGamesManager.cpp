@@ -20,7 +20,9 @@ namespace game {
 
 namespace {
 std::string key(const char* prefix, int number) {
-    return prefix + std::to_string(number);
+    std::string name(prefix);
+    name += std::to_string(number);
+    return name;
 }
 } // namespace
 
@@ -204,9 +206,11 @@ void MiniGamesManager::markPlayedAndAdvance() {
 
 void MiniGamesManager::drawCoinsWon() {
     coinsWon = static_cast<float>(scene().random().range(30, 80));
+    std::string label("+");
+    label += CoinManager::displayCoins(coinsWon);
     for (auto& text : coinsWonText) {
         if (text) {
-            text->setText("+" + CoinManager::displayCoins(coinsWon));
+            text->setText(label);
         }
     }
 }

@@ -12,26 +12,43 @@ FrameTarget::~FrameTarget() {
 
 void FrameTarget::release() {
     glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteFramebuffers(1, &resolved_);
     glDeleteRenderbuffers(1, &color_);
     glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = color_ = depth_ = 0;
+    glDeleteRenderbuffers(1, &resolvedColor_);
+    framebuffer_ = resolved_ = color_ = depth_ = resolvedColor_ = 0;
+}
+
+GLuint FrameTarget::framebufferWith(GLuint color, GLuint depth) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth != 0) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    return framebuffer;
+}
+
+GLuint FrameTarget::renderbuffer(int samples, GLenum format, int width, int height) {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return name;
 }
 
 void FrameTarget::create(int width, int height) {
     release();
     width_ = width;
     height_ = height;
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    resolvedColor_ = renderbuffer(0, GL_RGBA8, width, height);
+    resolved_ = framebufferWith(resolvedColor_, 0);
+    const bool resolvedComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    color_ = renderbuffer(samples_, GL_RGBA8, width, height);
+    depth_ = renderbuffer(samples_, GL_DEPTH_COMPONENT24, width, height);
+    framebuffer_ = framebufferWith(color_, depth_);
+    if (!resolvedComplete || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         engine::Log::line("multisampling unavailable: its framebuffer is incomplete; drawing without");
         release();
         samples_ = 0;
@@ -46,13 +63,21 @@ GLuint FrameTarget::begin(int width, int height) {
     return framebuffer_;
 }
 
+void FrameTarget::blit(GLuint from, GLuint to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void FrameTarget::finish() {
     if (framebuffer_ == 0) {
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Samples resolve only into the same format, which the window's may not be; a plain RGBA8
+    // framebuffer sits between.
+    blit(framebuffer_, resolved_);
+    blit(resolved_, 0);
+
     // The samples are not needed again; tiled GPUs then need not write them back.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const std::array<GLenum, 2> attachments{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};

@@ -20,8 +20,11 @@ public:
     int samples() const { return samples_; }
 
 private:
+    static GLuint renderbuffer(int samples, GLenum format, int width, int height);
+    static GLuint framebufferWith(GLuint color, GLuint depth);
     void create(int width, int height);
     void release();
+    void blit(GLuint from, GLuint to) const;
 
     int samples_;
     int width_ = 0;
@@ -29,6 +32,8 @@ private:
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
+    GLuint resolved_ = 0;
+    GLuint resolvedColor_ = 0;
 };
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/sdl/Gl.h"
 
-#include <array>
 
 namespace platform {
 
@@ -15,26 +14,22 @@ std::string glString(GLenum name) {
 
 } // namespace
 
-void GlWindow::requestContext(const Attempt& attempt) {
+void GlWindow::requestContext(bool desktop) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                        attempt.desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, attempt.desktop ? 3 : 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, desktop ? 3 : 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attempt.samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attempt.samples);
 }
 
 std::unique_ptr<GlWindow> GlWindow::create(int width, int height, std::string& error) {
-    constexpr std::array<Attempt, 4> attempts{{{false, 4}, {false, 0}, {true, 4}, {true, 0}}};
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (const Attempt& attempt : attempts) {
-        requestContext(attempt);
+    for (const bool desktop : {false, true}) {
+        requestContext(desktop);
         SDL_Window* window =
             SDL_CreateWindow("Recess", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window == nullptr) {
@@ -47,17 +42,16 @@ std::unique_ptr<GlWindow> GlWindow::create(int width, int height, std::string& e
             SDL_DestroyWindow(window);
             continue;
         }
-        return std::unique_ptr<GlWindow>(new GlWindow(window, context, attempt));
+        return std::unique_ptr<GlWindow>(new GlWindow(window, context, desktop));
     }
     return nullptr;
 }
 
-GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, const Attempt& attempt)
-    : window_(window), context_(context), desktopGl_(attempt.desktop) {
+GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool desktop)
+    : window_(window), context_(context), desktopGl_(desktop) {
     SDL_GL_MakeCurrent(window_, context_);
-    description_ = std::string(attempt.desktop ? "desktop GL 3.3 core" : "OpenGL ES 3.0") +
-                   (attempt.samples > 0 ? ", 4x multisampling" : "") + " on " + glString(GL_RENDERER) + " (" +
-                   glString(GL_VERSION) + ")";
+    description_ = std::string(desktop ? "desktop GL 3.3 core" : "OpenGL ES 3.0") + " on " + glString(GL_RENDERER) +
+                   " (" + glString(GL_VERSION) + ")";
 }
 
 GlWindow::~GlWindow() {

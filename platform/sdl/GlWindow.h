@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// The game's window with its GL context: OpenGL ES 3.0 with 4x multisampling where offered, then
-// without, then desktop GL 3.3 core the same two ways.
+// The game's window with its GL context: OpenGL ES 3.0, else desktop GL 3.3 core. The window itself
+// is not multisampled: the renderer decides that once it knows the GL (see RenderQuality).
 class GlWindow {
 public:
     // Nothing (and `error` filled) when no context of any kind can be made. SDL video must be up.
@@ -29,12 +29,8 @@ public:
     void swap() { SDL_GL_SwapWindow(window_); }
 
 private:
-    struct Attempt {
-        bool desktop;
-        int samples;
-    };
-    GlWindow(SDL_Window* window, SDL_GLContext context, const Attempt& attempt);
-    static void requestContext(const Attempt& attempt);
+    GlWindow(SDL_Window* window, SDL_GLContext context, bool desktop);
+    static void requestContext(bool desktop);
 
     SDL_Window* window_;
     SDL_GLContext context_;

@@ -9,24 +9,34 @@ namespace platform {
 namespace {
 // The bars beside the game's area on a window of another shape.
 constexpr float barGrey = 0.08F;
+
+
+RenderQuality currentQuality() {
+    const auto* renderer = glGetString(GL_RENDERER);
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    return RenderQuality::forRenderer(renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "", samples);
+}
+
 } // namespace
 
 Renderer::Renderer(const std::filesystem::path& fontFolder)
-    : scene_(meshes_, textures_), ui_(fontFolder) {}
+    : quality_(currentQuality()), target_(quality_.samples), scene_(meshes_, textures_, quality_.shadowResolution),
+      ui_(fontFolder) {}
 
 void Renderer::draw(engine::Scene& scene, const Letterbox& letterbox) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GLuint target = target_.begin(letterbox.drawableWidth(), letterbox.drawableHeight());
     glViewport(0, 0, letterbox.drawableWidth(), letterbox.drawableHeight());
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(barGrey, barGrey, barGrey, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Letterbox::Area& area = letterbox.area();
-    if (area.width <= 0 || area.height <= 0) {
-        return;
+    if (area.width > 0 && area.height > 0) {
+        scene_.draw(scene, area, target);
+        ui_.draw(scene, area);
     }
-    scene_.draw(scene, area);
-    ui_.draw(scene, area);
+    target_.finish();
 }
 
 std::vector<std::uint8_t> Renderer::readPixels(int width, int height) {

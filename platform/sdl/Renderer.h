@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/MeshCache.h"
+#include "platform/sdl/RenderQuality.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/UiRenderer.h"
@@ -17,20 +19,24 @@ class Scene;
 namespace platform {
 
 // Draws one frame of a scene into the current GL context: the bars beside the game's area, the world
-// through every camera, then the interface. Needs a current context for its whole life.
+// through every camera, then the interface. Needs a current context for its whole life; the quality
+// follows the GL it finds (see RenderQuality).
 class Renderer {
 public:
     explicit Renderer(const std::filesystem::path& fontFolder);
 
     void draw(engine::Scene& scene, const Letterbox& letterbox);
-    // The back buffer's pixels, rows from the top down (for a PNG).
+    // The window's back buffer after draw(), rows from the top down (for a PNG).
     static std::vector<std::uint8_t> readPixels(int width, int height);
+    const RenderQuality& quality() const { return quality_; }
 
     const MeshCache& meshes() const { return meshes_; }
     const TextureCache& textures() const { return textures_; }
     const UiRenderer& ui() const { return ui_; }
 
 private:
+    RenderQuality quality_;
+    FrameTarget target_;
     MeshCache meshes_;
     TextureCache textures_;
     SceneRenderer scene_;

@@ -168,9 +168,9 @@ ShadowMap::View shadowView(const engine::Camera& camera, float shadowDistance) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures)
+SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, int shadowResolution)
     : meshes_(meshes), textures_(textures), surface_("surface", surfaceVertex, surfaceFragment),
-      depthOnly_("shadow casters", depthVertex, depthFragment) {
+      depthOnly_("shadow casters", depthVertex, depthFragment), shadowMap_(shadowResolution) {
     u_.model = surface_.uniform("uModel");
     u_.normalMatrix = surface_.uniform("uNormalMatrix");
     u_.viewProjection = surface_.uniform("uViewProjection");
@@ -197,7 +197,7 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures)
     depthViewProjection_ = depthOnly_.uniform("uViewProjection");
 }
 
-void SceneRenderer::draw(engine::Scene& scene, const Letterbox::Area& area) {
+void SceneRenderer::draw(engine::Scene& scene, const Letterbox::Area& area, GLuint target) {
     if (scene.clock().frameCount() % sweepInterval == 0) {
         meshes_.sweep();
         textures_.sweep();
@@ -208,7 +208,7 @@ void SceneRenderer::draw(engine::Scene& scene, const Letterbox::Area& area) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     for (const engine::Camera* camera : cameras) {
-        drawCamera(scene, *camera, area);
+        drawCamera(scene, *camera, area, target);
     }
 }
 
@@ -267,7 +267,8 @@ SceneRenderer::Lighting SceneRenderer::lighting(engine::Scene& scene, const engi
             casterBounds_.push_back(item.bounds);
         }
     }
-    light.shadow = ShadowMap::fit(shadowView(camera, shadowDistance), light.direction, casterBounds_);
+    light.shadow =
+        ShadowMap::fit(shadowView(camera, shadowDistance), light.direction, casterBounds_, shadowMap_.resolution());
     return light;
 }
 
@@ -293,14 +294,15 @@ void SceneRenderer::renderShadows(const engine::Matrix4x4& lightViewProjection) 
                        reinterpret_cast<const void*>(item.subMesh.indexStart * sizeof(std::uint32_t))); // NOLINT
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    ShadowMap::end();
 }
 
-void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area) {
+void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area,
+                               GLuint target) {
     const float shadowDistance = scene.system<engine::RenderSettings>().shadowDistance;
     const Lighting light = lighting(scene, camera, shadowDistance);
     if (light.shadow) {
         renderShadows(light.shadow->viewProjection);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
     glViewport(area.x, area.y, area.width, area.height);
     clear(camera, area);
@@ -363,7 +365,7 @@ void SceneRenderer::setFrameUniforms(engine::Scene& scene, const engine::Camera&
     glActiveTexture(GL_TEXTURE0);
     if (light.shadow) {
         glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, light.shadow->viewProjection.m.data());
-        glUniform1f(u_.shadowTexel, 1.0F / static_cast<float>(ShadowMap::resolution));
+        glUniform1f(u_.shadowTexel, 1.0F / static_cast<float>(shadowMap_.resolution()));
         glUniform1f(u_.shadowStrength, shadowStrength);
         glUniform1f(u_.shadowNormalOffset, light.shadow->texelWorldSize * normalOffsetTexels);
         glUniform1f(u_.shadowDistance, shadowDistance);

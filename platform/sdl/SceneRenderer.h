@@ -30,9 +30,10 @@ class TextureCache;
 // particles. Lighting is a soft Lambert: the main directional light plus a sky-and-ground ambient.
 class SceneRenderer {
 public:
-    SceneRenderer(MeshCache& meshes, TextureCache& textures);
+    SceneRenderer(MeshCache& meshes, TextureCache& textures, int shadowResolution);
 
-    void draw(engine::Scene& scene, const Letterbox::Area& area);
+    // Draws into `target` (a framebuffer name, 0 for the window).
+    void draw(engine::Scene& scene, const Letterbox::Area& area, GLuint target);
 
 private:
     // One sub-mesh of one renderer with its material.
@@ -78,7 +79,7 @@ private:
     };
 
     void collect(engine::Scene& scene);
-    void drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area);
+    void drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area, GLuint target);
     Lighting lighting(engine::Scene& scene, const engine::Camera& camera, float shadowDistance);
     void renderShadows(const engine::Matrix4x4& lightViewProjection);
     void setFrameUniforms(engine::Scene& scene, const engine::Camera& camera, const engine::Matrix4x4& viewProjection,

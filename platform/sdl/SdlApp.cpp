@@ -195,7 +195,10 @@ void Loop::present(Clock::time_point frameStart, double logicSeconds) {
 }
 
 int Loop::run(const SdlApp::FrameHook& beforeFrame) {
-    engine::Log::line(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description());
+    const RenderQuality& quality = renderer_.quality();
+    engine::Log::line(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description() + ", " +
+                      std::to_string(quality.samples) + "x multisampling, shadow map " +
+                      std::to_string(quality.shadowResolution));
     lastFrame_ = Clock::now();
     const auto started = lastFrame_;
     for (;;) {

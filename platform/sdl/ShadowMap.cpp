@@ -93,10 +93,10 @@ std::optional<ShadowMap::Fit> ShadowMap::fit(const View& view, engine::Vector3 l
     return Fit{projection * toLight, texel};
 }
 
-ShadowMap::ShadowMap() {
+ShadowMap::ShadowMap(int resolution) : resolution_(resolution) {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution_, resolution_, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     // Compared lookups with linear filtering: the hardware blends four depth tests per tap.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -126,14 +126,10 @@ ShadowMap::~ShadowMap() {
 
 void ShadowMap::begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, resolution, resolution);
+    glViewport(0, 0, resolution_, resolution_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-void ShadowMap::end() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace platform

@@ -26,25 +26,24 @@ public:
         float texelWorldSize = 0.0F;      // one shadow-map texel across, in world units
     };
 
-    static constexpr int resolution = 1024;
-
-    // The light's box. It keeps its size as the camera moves and snaps to whole texels, so shadow
-    // edges stay still instead of crawling. Nothing when the view is empty.
+    // The light's box for a map of `size` texels a side. It keeps its size as the camera moves and
+    // snaps to whole texels, so shadow edges stay still instead of crawling. Nothing when the view is empty.
     static std::optional<Fit> fit(const View& view, engine::Vector3 lightDirection,
-                                  std::span<const engine::Bounds> casters, int size = resolution);
+                                  std::span<const engine::Bounds> casters, int size);
 
-    ShadowMap();
+    explicit ShadowMap(int resolution);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     bool valid() const { return framebuffer_ != 0; }
-    // Binds the map for drawing casters into it (depth cleared); end() goes back to the screen.
+    int resolution() const { return resolution_; }
+    // Binds the map for drawing casters into it, depth cleared.
     void begin() const;
-    static void end();
     GLuint depthTexture() const { return depth_; }
 
 private:
+    int resolution_;
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;
 };

@@ -25,6 +25,7 @@ ShadowMap::View cameraAt(Vector3 position) {
 }
 
 const Vector3 light = Vector3{0.3F, -1.0F, 0.4F}.normalized();
+constexpr int size = 1024;
 
 std::vector<Vector3> corners(const ShadowMap::View& v) {
     std::vector<Vector3> out;
@@ -40,7 +41,7 @@ std::vector<Vector3> corners(const ShadowMap::View& v) {
 
 TEST(ShadowMapFit, TheLightsBoxHoldsTheWholeShadowedView) {
     const auto view = cameraAt({0.0F, 10.0F, -10.0F});
-    const auto fit = ShadowMap::fit(view, light, {});
+    const auto fit = ShadowMap::fit(view, light, {}, size);
     ASSERT_TRUE(fit);
     for (const Vector3& corner : corners(view)) {
         const Vector3 p = fit->viewProjection.multiplyPoint(corner);
@@ -55,9 +56,9 @@ TEST(ShadowMapFit, ACasterBetweenTheLightAndTheViewStillCasts) {
     const auto view = cameraAt({0.0F, 10.0F, -10.0F});
     const Vector3 middle = view.cameraToWorld.multiplyPoint3x4({0.0F, 0.0F, 15.0F});
     const engine::Bounds tower{middle - light * 60.0F, {1.0F, 1.0F, 1.0F}};
-    const auto without = ShadowMap::fit(view, light, {});
+    const auto without = ShadowMap::fit(view, light, {}, size);
     const std::array<engine::Bounds, 1> casters{tower};
-    const auto with = ShadowMap::fit(view, light, casters);
+    const auto with = ShadowMap::fit(view, light, casters, size);
     ASSERT_TRUE(without && with);
     EXPECT_LT(without->viewProjection.multiplyPoint(tower.center).z, -1.0F) << "the test needs a caster outside";
     EXPECT_GE(with->viewProjection.multiplyPoint(tower.center + light * 1.0F).z, -1.0F);
@@ -65,13 +66,13 @@ TEST(ShadowMapFit, ACasterBetweenTheLightAndTheViewStillCasts) {
 
 TEST(ShadowMapFit, MovingTheCameraMovesTheBoxInWholeTexels) {
     const Vector3 ground{3.0F, 0.0F, 12.0F};
-    const auto before = ShadowMap::fit(cameraAt({0.0F, 10.0F, -10.0F}), light, {});
-    const auto after = ShadowMap::fit(cameraAt({0.37F, 10.0F, -9.21F}), light, {});
+    const auto before = ShadowMap::fit(cameraAt({0.0F, 10.0F, -10.0F}), light, {}, size);
+    const auto after = ShadowMap::fit(cameraAt({0.37F, 10.0F, -9.21F}), light, {}, size);
     ASSERT_TRUE(before && after);
     EXPECT_FLOAT_EQ(before->texelWorldSize, after->texelWorldSize);
     const auto texel = [&](const ShadowMap::Fit& fit) {
         const Vector3 p = fit.viewProjection.multiplyPoint(ground);
-        return engine::Vector2{(p.x + 1.0F) * 0.5F * ShadowMap::resolution, (p.y + 1.0F) * 0.5F * ShadowMap::resolution};
+        return engine::Vector2{(p.x + 1.0F) * 0.5F * size, (p.y + 1.0F) * 0.5F * size};
     };
     const engine::Vector2 shift = texel(*after) - texel(*before);
     EXPECT_GT(shift.magnitude(), 1.0F);
@@ -81,9 +82,9 @@ TEST(ShadowMapFit, MovingTheCameraMovesTheBoxInWholeTexels) {
 
 TEST(ShadowMapFit, NoLightOrNoDepthGivesNoShadow) {
     auto view = cameraAt({0.0F, 10.0F, -10.0F});
-    EXPECT_FALSE(ShadowMap::fit(view, Vector3::zero(), {}));
+    EXPECT_FALSE(ShadowMap::fit(view, Vector3::zero(), {}, size));
     view.farPlane = view.nearPlane;
-    EXPECT_FALSE(ShadowMap::fit(view, light, {}));
+    EXPECT_FALSE(ShadowMap::fit(view, light, {}, size));
 }
 
 } // namespace
