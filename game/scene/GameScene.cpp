@@ -14,6 +14,7 @@
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
+#include "game/scene/KidRoomBuilder.h"
 #include "game/scene/RailvexBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/services/Ads.h"
@@ -115,6 +116,7 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings) {
     train.livesObj = screens.hearts;
     train.livesAnimator = screens.heartAnimators;
     QuilloAds::Instance().gdprMenu = ConsentPanelBuilder::build(scene);
+    KidRoomBuilder::build(*screens.kidRoom, CameraChangeView::Instance());
     scene.awakePending();
 }
 

@@ -17,7 +17,6 @@ public:
     GLuint begin(int width, int height);
     // Resolves into the window, which is then bound for reading and drawing.
     void finish();
-    int samples() const { return samples_; }
 
 private:
     static GLuint renderbuffer(int samples, GLenum format, int width, int height);

@@ -18,7 +18,6 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    SDL_Window* window() const { return window_; }
     bool desktopGl() const { return desktopGl_; }
     // The kind of context and the GL's own name, for the log.
     const std::string& description() const { return description_; }

@@ -29,7 +29,6 @@ public:
     const Buffers& buffers(const std::shared_ptr<const engine::Mesh>& mesh);
     // Frees the copies of meshes nobody holds any more; cheap enough to call once a second.
     void sweep();
-    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

@@ -30,10 +30,6 @@ public:
     static std::vector<std::uint8_t> readPixels(int width, int height);
     const RenderQuality& quality() const { return quality_; }
 
-    const MeshCache& meshes() const { return meshes_; }
-    const TextureCache& textures() const { return textures_; }
-    const UiRenderer& ui() const { return ui_; }
-
 private:
     RenderQuality quality_;
     FrameTarget target_;

@@ -198,6 +198,9 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, int shad
 }
 
 void SceneRenderer::draw(engine::Scene& scene, const Letterbox::Area& area, GLuint target) {
+    if (!surface_.valid()) {
+        return;
+    }
     if (scene.clock().frameCount() % sweepInterval == 0) {
         meshes_.sweep();
         textures_.sweep();

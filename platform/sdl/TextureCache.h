@@ -24,7 +24,6 @@ public:
     GLuint texture(const std::shared_ptr<engine::Texture>& texture);
     GLuint white() const { return white_; }
     void sweep();
-    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

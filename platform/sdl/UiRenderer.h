@@ -29,7 +29,6 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void draw(engine::Scene& scene, const Letterbox::Area& area);
-    const TextCache& texts() const { return texts_; }
 
     // Where a text's picture goes inside its rectangle, as fractions of the rectangle (0 to 1 from the
     // bottom-left corner): the picture's lower-left corner and its size.

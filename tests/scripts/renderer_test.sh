@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the renderer's own picture tests (tests/platform/WindowRenderTest.cpp) on a virtual display.
+# Runs the tests that need a window (tests/platform/Window*Test.cpp) on a virtual display.
 # Usage: renderer_test.sh PATH-TO-RECESS   (CTest sets RECESS_WINDOW and RECESS_PLATFORM_TESTS)
 set -euo pipefail
 
@@ -12,6 +12,6 @@ if ! command -v xvfb-run >/dev/null; then
   exit 77
 fi
 tests=${RECESS_PLATFORM_TESTS:?set it to the platform test binary}
-xvfb-run -a -s "-screen 0 1280x1024x24" "$tests" --gtest_filter='WindowRender.*' 2>&1 |
+xvfb-run -a -s "-screen 0 1280x1024x24" "$tests" --gtest_filter='WindowRender.*:WindowText.*' 2>&1 |
   grep -v '^screenshot \|^window: '
 exit "${PIPESTATUS[0]}"

@@ -83,7 +83,10 @@ void RailvexManager::clearLevel() {
         scene().destroy(piece->gameObject());
     }
     for (ObstacleHit* obstacle : scene().findObjectsOfType<ObstacleHit>(true)) {
-        if (!obstacle->videoHit) {
+        // Showcase obstacles stay, except those knocked out of their piece: kept for ever, every level
+        // would leave more free bodies behind and the run would slow down level by level.
+        const bool knockedShowcase = obstacle->videoHit && obstacle->gameObject().getComponentInParent<TrainPiece>() == nullptr;
+        if (!obstacle->videoHit || knockedShowcase) {
             scene().destroy(obstacle->gameObject());
         }
     }

@@ -1,6 +1,7 @@
 #include "tests/game/railvex/RailvexTestSupport.h"
 
 #include "game/minigames/railvex/ObstacleHit.h"
+#include "game/minigames/railvex/TrainPiece.h"
 
 namespace {
 
@@ -113,6 +114,34 @@ TEST_F(RailvexPlay, PieceIndexAndLevelWrapTogether) {
     EXPECT_EQ(train.level, 0);
     EXPECT_EQ(harness.store().GetInt("backgroundTypeTrain", -1), 0);
     EXPECT_EQ(harness.store().GetInt("levelTrain", -1), 0);
+}
+
+} // namespace
+
+namespace {
+
+using railvex_test::RailvexPlay;
+
+TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
+    usePiece(0); // the meadow: crates for the show and a gate a steady lever passes
+    for (int round = 0; round < 3; ++round) {
+        startLevel();
+        leverTo(0.5F);
+        ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 90.0));
+        ASSERT_EQ(loop.currentLevel, round + 1);
+        harness.seconds(0.5);
+        usePiece(0);
+        if (harness.scene().find("LikeNoButton") != nullptr) {
+            tapButton("LikeNoButton"); // the rate prompt of the third win
+        }
+        tapButton("ContinueButton");
+        ASSERT_TRUE(loop.waitingToPlayMiniGame) << "round " << round;
+        int loose = 0;
+        for (const auto* o : harness.scene().findObjectsOfType<game::ObstacleHit>(true)) {
+            loose += o->gameObject().getComponentInParent<game::TrainPiece>() == nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(loose, 0) << "round " << round;
+    }
 }
 
 } // namespace

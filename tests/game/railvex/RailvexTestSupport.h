@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
 #include "tests/support/GameHarness.h"
@@ -38,6 +39,12 @@ struct RailvexPlay : ::testing::Test {
         const float fifth = static_cast<float>(harness.scene().screen().height / 5);
         const engine::Vector2 from{540.0F, 700.0F};
         harness.drag(from, from + engine::Vector2{0.0F, (target - train.force) * fifth}, 0.2);
+    }
+
+    void tapButton(const char* name) {
+        engine::GameObject* button = harness.scene().find(name);
+        ASSERT_NE(button, nullptr) << name;
+        harness.tap(button->getComponent<engine::RectTransform>()->screenRect().center());
     }
 
     float trainX() const { return train.train->transform().position().x; }
