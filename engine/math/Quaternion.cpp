@@ -14,9 +14,17 @@ Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+// The product of the turns about y, x and z, multiplied out: animators call this for every key.
 Quaternion Quaternion::euler(float xDegrees, float yDegrees, float zDegrees) {
-    return angleAxis(yDegrees, Vector3::up()) * angleAxis(xDegrees, Vector3::right()) *
-           angleAxis(zDegrees, Vector3::forward());
+    const float halfToRadians = Mathf::deg2Rad * 0.5F;
+    const float sx = std::sin(xDegrees * halfToRadians);
+    const float cx = std::cos(xDegrees * halfToRadians);
+    const float sy = std::sin(yDegrees * halfToRadians);
+    const float cy = std::cos(yDegrees * halfToRadians);
+    const float sz = std::sin(zDegrees * halfToRadians);
+    const float cz = std::cos(zDegrees * halfToRadians);
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {
