@@ -12,19 +12,21 @@ namespace engine {
 namespace sprites {
 
 // Shapes.
-inline constexpr const char* rectangle = "";       // the whole rectangle
-inline constexpr const char* rounded = "rounded";  // corner radius 28 canvas units, at most a quarter of the short side
-inline constexpr const char* pill = "pill";        // fully rounded ends: the short side is the diameter
-inline constexpr const char* circle = "circle";    // an ellipse filling the rectangle
-inline constexpr const char* ring = "ring";        // a round outline, an eighth of the diameter thick
-inline constexpr const char* shadow = "shadow";    // a soft drop shadow of a rounded rectangle, fading at its edges
-inline constexpr const char* glow = "glow";        // a soft round glow, strongest in the middle
+inline constexpr const char* rectangle = ""; // the whole rectangle
+// Corner radius 28 canvas units, at most a quarter of the short side.
+inline constexpr const char* rounded = "rounded";
+inline constexpr const char* pill = "pill";     // fully rounded ends: the short side is the diameter
+inline constexpr const char* circle = "circle"; // an ellipse filling the rectangle
+inline constexpr const char* ring = "ring";     // a round outline, an eighth of the diameter thick
+// A soft drop shadow of a rounded rectangle, fading out at its edges.
+inline constexpr const char* shadow = "shadow";
+inline constexpr const char* glow = "glow";         // a soft round glow, strongest in the middle
 inline constexpr const char* gradient = "gradient"; // the colour at the top, darkening towards the bottom
-inline constexpr const char* cross = "cross";      // a close mark (X)
-inline constexpr const char* check = "check";      // a tick mark
-inline constexpr const char* play = "play";        // a triangle pointing right (video, start)
-inline constexpr const char* arrow = "arrow";      // an arrow pointing right; turn the object for other ways
-inline constexpr const char* gear = "gear";        // a cog wheel (settings)
+inline constexpr const char* cross = "cross";       // a close mark (X)
+inline constexpr const char* check = "check";       // a tick mark
+inline constexpr const char* play = "play";         // a triangle pointing right (video, start)
+inline constexpr const char* arrow = "arrow";       // an arrow pointing right; turn the object for other ways
+inline constexpr const char* gear = "gear";         // a cog wheel (settings)
 
 // Icons with their own colours.
 inline constexpr const char* coin = "coin";   // gold disc with a rim and a star

@@ -33,7 +33,8 @@ std::string FrameTimes::report(double firstFrameSeconds, long peakResidentKiloby
                   "first_frame_s %.3f\n"
                   "peak_rss_mb %.1f\n",
                   count(), framePercentile(0.5) * ms, framePercentile(0.95) * ms, logicPercentile(0.5) * ms,
-                  logicPercentile(0.95) * ms, firstFrameSeconds, static_cast<double>(peakResidentKilobytes) / 1024.0);
+                  logicPercentile(0.95) * ms, firstFrameSeconds,
+                  static_cast<double>(peakResidentKilobytes) / 1024.0);
     return text.data();
 }
 

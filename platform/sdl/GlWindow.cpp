@@ -2,7 +2,6 @@
 
 #include "platform/sdl/Gl.h"
 
-
 namespace platform {
 
 namespace {
@@ -16,7 +15,8 @@ std::string glString(GLenum name) {
 
 void GlWindow::requestContext(bool desktop) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, desktop ? 3 : 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -50,8 +50,8 @@ std::unique_ptr<GlWindow> GlWindow::create(int width, int height, std::string& e
 GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool desktop)
     : window_(window), context_(context), desktopGl_(desktop) {
     SDL_GL_MakeCurrent(window_, context_);
-    description_ = std::string(desktop ? "desktop GL 3.3 core" : "OpenGL ES 3.0") + " on " + glString(GL_RENDERER) +
-                   " (" + glString(GL_VERSION) + ")";
+    description_ = std::string(desktop ? "desktop GL 3.3 core" : "OpenGL ES 3.0") + " on " +
+                   glString(GL_RENDERER) + " (" + glString(GL_VERSION) + ")";
 }
 
 GlWindow::~GlWindow() {

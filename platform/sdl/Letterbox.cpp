@@ -22,7 +22,8 @@ Letterbox::Letterbox(int windowWidth, int windowHeight, int drawableWidth, int d
 }
 
 engine::Vector2 Letterbox::fromWindow(float x, float y) const {
-    const float scaleX = windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1.0F;
+    const float scaleX =
+        windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1.0F;
     const float scaleY =
         windowHeight_ > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_) : 1.0F;
     return fromDrawable(x * scaleX, y * scaleY);

@@ -58,7 +58,8 @@ MeshCache::Buffers MeshCache::upload(const engine::Mesh& mesh) {
     attribute(2, 2, offsetof(Vertex, uv));
     glGenBuffers(1, &b.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
                  mesh.indices().data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     return b;

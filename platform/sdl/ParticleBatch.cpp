@@ -46,7 +46,8 @@ void main() {
 }
 )";
 
-constexpr std::array<std::array<float, 2>, 4> corners{{{-0.5F, -0.5F}, {-0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, -0.5F}}};
+constexpr std::array<std::array<float, 2>, 4> corners{
+    {{-0.5F, -0.5F}, {-0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, -0.5F}}};
 
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F);
@@ -55,7 +56,8 @@ std::uint8_t channel(float value) {
 void attribute(GLuint location, GLint components, GLenum type, bool normalised, std::size_t stride,
                std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
+    glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE,
+                          static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
@@ -129,7 +131,8 @@ void ParticleBatch::draw(const engine::ParticleSystem& system, TextureCache& tex
         const std::array<std::uint8_t, 4> rgba{channel(p.color.r), channel(p.color.g), channel(p.color.b),
                                                channel(p.color.a)};
         for (const auto& corner : corners) {
-            vertices_.push_back({{c.x, c.y, c.z}, {corner[0], corner[1]}, p.size, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+            vertices_.push_back(
+                {{c.x, c.y, c.z}, {corner[0], corner[1]}, p.size, {rgba[0], rgba[1], rgba[2], rgba[3]}});
         }
     }
     const engine::Material* material = system.material.get();
@@ -141,8 +144,8 @@ void ParticleBatch::draw(const engine::ParticleSystem& system, TextureCache& tex
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     // A fresh store each draw lets the driver keep the previous one in flight.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     ensureIndices(particles.size());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(particles.size() * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

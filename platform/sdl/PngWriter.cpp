@@ -1,7 +1,7 @@
 #include "platform/sdl/PngWriter.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <png.h>
 #include <vector>
@@ -15,7 +15,8 @@ struct FileCloser {
 };
 
 // libpng reports errors by longjmp; nothing with a destructor may live between setjmp and the calls.
-bool writeRows(std::FILE* file, int width, int height, const std::vector<png_bytep>& rows, std::string& error) {
+bool writeRows(std::FILE* file, int width, int height, const std::vector<png_bytep>& rows,
+               std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
@@ -30,7 +31,8 @@ bool writeRows(std::FILE* file, int width, int height, const std::vector<png_byt
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, const_cast<png_bytepp>(rows.data()));
     png_write_end(png, nullptr);

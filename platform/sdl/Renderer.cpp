@@ -10,19 +10,19 @@ namespace {
 // The bars beside the game's area on a window of another shape.
 constexpr float barGrey = 0.08F;
 
-
 RenderQuality currentQuality() {
     const auto* renderer = glGetString(GL_RENDERER);
     GLint samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &samples);
-    return RenderQuality::forRenderer(renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "", samples);
+    return RenderQuality::forRenderer(renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "",
+                                      samples);
 }
 
 } // namespace
 
 Renderer::Renderer(const std::filesystem::path& fontFolder)
-    : quality_(currentQuality()), target_(quality_.samples), scene_(meshes_, textures_, quality_.shadowResolution),
-      ui_(fontFolder) {}
+    : quality_(currentQuality()), target_(quality_.samples),
+      scene_(meshes_, textures_, quality_.shadowResolution), ui_(fontFolder) {}
 
 void Renderer::draw(engine::Scene& scene, const Letterbox& letterbox) {
     const GLuint target = target_.begin(letterbox.drawableWidth(), letterbox.drawableHeight());

@@ -147,7 +147,8 @@ std::array<float, 9> normalMatrix(const engine::Matrix4x4& model) {
 }
 
 float determinant3(const engine::Matrix4x4& m) {
-    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
            m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
 }
 
@@ -270,8 +271,8 @@ SceneRenderer::Lighting SceneRenderer::lighting(engine::Scene& scene, const engi
             casterBounds_.push_back(item.bounds);
         }
     }
-    light.shadow =
-        ShadowMap::fit(shadowView(camera, shadowDistance), light.direction, casterBounds_, shadowMap_.resolution());
+    light.shadow = ShadowMap::fit(shadowView(camera, shadowDistance), light.direction, casterBounds_,
+                                  shadowMap_.resolution());
     return light;
 }
 
@@ -293,14 +294,15 @@ void SceneRenderer::renderShadows(const engine::Matrix4x4& lightViewProjection) 
         }
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m.data());
         glBindVertexArray(item.buffers->vertexArray);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.subMesh.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(item.subMesh.indexStart * sizeof(std::uint32_t))); // NOLINT
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(item.subMesh.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(item.subMesh.indexStart * sizeof(std::uint32_t))); // NOLINT
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area,
-                               GLuint target) {
+void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camera,
+                               const Letterbox::Area& area, GLuint target) {
     const float shadowDistance = scene.system<engine::RenderSettings>().shadowDistance;
     const Lighting light = lighting(scene, camera, shadowDistance);
     if (light.shadow) {
@@ -317,8 +319,8 @@ void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camer
             visible_.push_back(&item);
         }
     }
-    const auto firstTransparent = std::stable_partition(visible_.begin(), visible_.end(),
-                                                        [](const Item* item) { return !item->material->transparent; });
+    const auto firstTransparent = std::stable_partition(
+        visible_.begin(), visible_.end(), [](const Item* item) { return !item->material->transparent; });
     const engine::Vector3 eye = camera.transform().position();
     std::stable_sort(firstTransparent, visible_.end(), [eye](const Item* a, const Item* b) {
         return (a->bounds.center - eye).sqrMagnitude() > (b->bounds.center - eye).sqrMagnitude();

@@ -79,13 +79,16 @@ private:
     };
 
     void collect(engine::Scene& scene);
-    void drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area, GLuint target);
+    void drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area,
+                    GLuint target);
     Lighting lighting(engine::Scene& scene, const engine::Camera& camera, float shadowDistance);
     void renderShadows(const engine::Matrix4x4& lightViewProjection);
-    void setFrameUniforms(engine::Scene& scene, const engine::Camera& camera, const engine::Matrix4x4& viewProjection,
-                          const Lighting& light, float shadowDistance);
+    void setFrameUniforms(engine::Scene& scene, const engine::Camera& camera,
+                          const engine::Matrix4x4& viewProjection, const Lighting& light,
+                          float shadowDistance);
     void drawItem(const Item& item);
-    void drawParticles(engine::Scene& scene, const engine::Camera& camera, const engine::Matrix4x4& viewProjection);
+    void drawParticles(engine::Scene& scene, const engine::Camera& camera,
+                       const engine::Matrix4x4& viewProjection);
     static void clear(const engine::Camera& camera, const Letterbox::Area& area);
 
     MeshCache& meshes_;

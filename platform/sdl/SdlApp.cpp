@@ -37,7 +37,8 @@ double secondsSince(Clock::time_point from) {
 std::filesystem::path fontFolder() {
     // The build copies assets/ beside the binaries' parent; a checkout has it at the top.
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path besideBuild = std::filesystem::path(base).parent_path().parent_path() / "assets" / "fonts";
+        const std::filesystem::path besideBuild =
+            std::filesystem::path(base).parent_path().parent_path() / "assets" / "fonts";
         SDL_free(base);
         if (std::filesystem::exists(besideBuild / "DejaVuSans.ttf")) {
             return besideBuild;
@@ -151,13 +152,13 @@ int Loop::writeScreenshot() {
     renderer_.draw(scene_, letterbox_);
     const auto pixels = Renderer::readPixels(letterbox_.drawableWidth(), letterbox_.drawableHeight());
     std::string error;
-    if (!PngWriter::write(*options_.screenshot, letterbox_.drawableWidth(), letterbox_.drawableHeight(), pixels,
-                          error)) {
+    if (!PngWriter::write(*options_.screenshot, letterbox_.drawableWidth(), letterbox_.drawableHeight(),
+                          pixels, error)) {
         std::fprintf(stderr, "recess: screenshot not written: %s\n", error.c_str());
         return 1;
     }
-    engine::Log::line("screenshot " + options_.screenshot->string() + " after " +
-                      std::to_string(simulated_) + " simulated seconds");
+    engine::Log::line("screenshot " + options_.screenshot->string() + " after " + std::to_string(simulated_) +
+                      " simulated seconds");
     return 0;
 }
 
@@ -175,8 +176,9 @@ void Loop::pace(Clock::time_point frameStart) const {
 
 double Loop::advance(Clock::time_point frameStart) {
     // Real frame lengths go in as they are: the engine's clock caps a long stall.
-    const double frameSeconds =
-        options_.screenshot ? simulatedFrameSeconds : std::chrono::duration<double>(frameStart - lastFrame_).count();
+    const double frameSeconds = options_.screenshot
+                                    ? simulatedFrameSeconds
+                                    : std::chrono::duration<double>(frameStart - lastFrame_).count();
     lastFrame_ = frameStart;
     const auto logicStart = Clock::now();
     engine::FrameLoop::advance(scene_, static_cast<float>(frameSeconds));
@@ -196,8 +198,8 @@ void Loop::present(Clock::time_point frameStart, double logicSeconds) {
 
 int Loop::run(const SdlApp::FrameHook& beforeFrame) {
     const RenderQuality& quality = renderer_.quality();
-    engine::Log::line(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description() + ", " +
-                      std::to_string(quality.samples) + "x multisampling, shadow map " +
+    engine::Log::line(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description() +
+                      ", " + std::to_string(quality.samples) + "x multisampling, shadow map " +
                       std::to_string(quality.shadowResolution));
     lastFrame_ = Clock::now();
     const auto started = lastFrame_;
@@ -244,7 +246,8 @@ std::unique_ptr<SdlApp> SdlApp::open(const Options& options) {
     std::string error;
     auto window = GlWindow::create(options.width, options.height, error);
     if (!window) {
-        std::fprintf(stderr, "recess: no OpenGL ES 3 or GL 3.3 context (%s); run with --headless\n", error.c_str());
+        std::fprintf(stderr, "recess: no OpenGL ES 3 or GL 3.3 context (%s); run with --headless\n",
+                     error.c_str());
         SDL_Quit();
         return nullptr;
     }

@@ -28,7 +28,8 @@ bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, e
         return true;
     }
     if (event.type == SDL_MOUSEMOTION) {
-        mousePosition_ = letterbox.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        mousePosition_ =
+            letterbox.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         if (mouseHeld_) {
             input.moveTouch(mouseTouchId, mousePosition_);
         }
@@ -41,7 +42,8 @@ bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, e
     if (event.button.button != SDL_BUTTON_LEFT) {
         return true;
     }
-    mousePosition_ = letterbox.fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    mousePosition_ =
+        letterbox.fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
     if (event.type == SDL_MOUSEBUTTONDOWN && !mouseHeld_ && !primaryFinger_) {
         mouseHeld_ = true;
         input.pressPointer(mousePosition_);
@@ -128,7 +130,8 @@ int SdlInput::freeTouchId() const {
     int id = 0;
     const auto taken = [this](int candidate) {
         return (mouseHeld_ && candidate == mouseTouchId) ||
-               std::any_of(fingers_.begin(), fingers_.end(), [candidate](const Finger& f) { return f.id == candidate; });
+               std::any_of(fingers_.begin(), fingers_.end(),
+                           [candidate](const Finger& f) { return f.id == candidate; });
     };
     while (taken(id)) {
         ++id;
@@ -137,7 +140,8 @@ int SdlInput::freeTouchId() const {
 }
 
 SdlInput::Finger* SdlInput::find(SDL_FingerID sdlId) {
-    const auto it = std::find_if(fingers_.begin(), fingers_.end(), [sdlId](const Finger& f) { return f.sdlId == sdlId; });
+    const auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [sdlId](const Finger& f) { return f.sdlId == sdlId; });
     return it != fingers_.end() ? &*it : nullptr;
 }
 

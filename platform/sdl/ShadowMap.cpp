@@ -30,7 +30,8 @@ struct Box {
 };
 
 engine::Matrix4x4 lightView(engine::Vector3 direction) {
-    const engine::Vector3 up = std::abs(direction.y) > 0.99F ? engine::Vector3::forward() : engine::Vector3::up();
+    const engine::Vector3 up =
+        std::abs(direction.y) > 0.99F ? engine::Vector3::forward() : engine::Vector3::up();
     const engine::Quaternion inverse = engine::Quaternion::lookRotation(direction, up).inverse();
     return engine::Matrix4x4::trs(engine::Vector3::zero(), inverse, engine::Vector3::one());
 }
@@ -112,7 +113,8 @@ ShadowMap::ShadowMap(int resolution) : resolution_(resolution) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        engine::Log::line("shadow map unavailable: the depth framebuffer is incomplete; drawing without shadows");
+        engine::Log::line(
+            "shadow map unavailable: the depth framebuffer is incomplete; drawing without shadows");
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     }

@@ -181,7 +181,8 @@ int SpriteShapes::shapeOf(std::string_view sprite) {
     }
     static std::set<std::string, std::less<>> reported; // drawing happens on the main thread only
     if (reported.insert(std::string(sprite)).second) {
-        engine::Log::line("image sprite '" + std::string(sprite) + "' is not a known shape; drawing a rectangle");
+        engine::Log::line("image sprite '" + std::string(sprite) +
+                          "' is not a known shape; drawing a rectangle");
     }
     return rectangle;
 }

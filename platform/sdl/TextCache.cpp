@@ -14,7 +14,8 @@ namespace {
 TTF_Font* openFont(const std::filesystem::path& file) {
     TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
     if (font == nullptr) {
-        engine::Log::line("font " + file.string() + " does not open: " + TTF_GetError() + "; texts will not show");
+        engine::Log::line("font " + file.string() + " does not open: " + TTF_GetError() +
+                          "; texts will not show");
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -37,8 +38,9 @@ int ttfAlign(TextCache::LineAlign align) {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
-    for (const std::size_t part : {static_cast<std::size_t>(k.pixelSize), static_cast<std::size_t>(k.bold),
-                                   static_cast<std::size_t>(k.wrapWidth), static_cast<std::size_t>(k.align)}) {
+    for (const std::size_t part :
+         {static_cast<std::size_t>(k.pixelSize), static_cast<std::size_t>(k.bold),
+          static_cast<std::size_t>(k.wrapWidth), static_cast<std::size_t>(k.align)}) {
         h = h * 31U + part;
     }
     return h;
@@ -81,7 +83,8 @@ const TextCache::Picture& TextCache::picture(const Key& key) {
     }
     order_.push_front({key, rasterise(key)});
     entries_.emplace(key, order_.begin());
-    pixels_ += static_cast<std::size_t>(order_.front().picture.width) * static_cast<std::size_t>(order_.front().picture.height);
+    pixels_ += static_cast<std::size_t>(order_.front().picture.width) *
+               static_cast<std::size_t>(order_.front().picture.height);
     evict();
     return order_.front().picture;
 }
@@ -90,9 +93,10 @@ TextCache::Picture TextCache::rasterise(const Key& key) const {
     TTF_Font* font = key.bold ? bold_ : regular_;
     TTF_SetFontSize(font, std::min(key.pixelSize, maximumPixelSize));
     TTF_SetFontWrappedAlign(font, ttfAlign(key.align));
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrapWidth));
-    SDL_Surface* surface = rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrapWidth));
+    SDL_Surface* surface =
+        rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     SDL_FreeSurface(rendered);
     if (surface == nullptr) {
         engine::Log::line("text '" + key.text + "' does not render: " + TTF_GetError());
@@ -107,10 +111,12 @@ TextCache::Picture TextCache::rasterise(const Key& key) const {
         return {};
     }
     // Only the coverage matters: the colour comes from the Text when it is drawn.
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(surface->w) *
+                                    static_cast<std::size_t>(surface->h));
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             alpha[static_cast<std::size_t>(y * surface->w + x)] = row[x * 4 + 3];
         }
@@ -120,7 +126,8 @@ TextCache::Picture TextCache::rasterise(const Key& key) const {
     glGenTextures(1, &picture.texture);
     glBindTexture(GL_TEXTURE_2D, picture.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 alpha.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -133,7 +140,8 @@ void TextCache::evict() {
     // The newest entry always stays, however large.
     while (pixels_ > pixelBudget && order_.size() > 1) {
         const Entry& oldest = order_.back();
-        pixels_ -= static_cast<std::size_t>(oldest.picture.width) * static_cast<std::size_t>(oldest.picture.height);
+        pixels_ -=
+            static_cast<std::size_t>(oldest.picture.width) * static_cast<std::size_t>(oldest.picture.height);
         glDeleteTextures(1, &oldest.picture.texture);
         entries_.erase(oldest.key);
         order_.pop_back();

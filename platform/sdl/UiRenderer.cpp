@@ -146,7 +146,8 @@ UiRenderer::~UiRenderer() {
 }
 
 UiRenderer::Placement UiRenderer::placeText(int alignment, engine::Vector2 rect, engine::Vector2 picture) {
-    const engine::Vector2 size{rect.x > 0.0F ? picture.x / rect.x : 0.0F, rect.y > 0.0F ? picture.y / rect.y : 0.0F};
+    const engine::Vector2 size{rect.x > 0.0F ? picture.x / rect.x : 0.0F,
+                               rect.y > 0.0F ? picture.y / rect.y : 0.0F};
     const int column = alignment % 3;
     const int row = alignment / 3; // upper, middle, lower
     const float x = column == 0 ? 0.0F : column == 1 ? (1.0F - size.x) * 0.5F : 1.0F - size.x;
@@ -164,7 +165,8 @@ void UiRenderer::draw(engine::Scene& scene, const Letterbox::Area& area) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
-    glUniform2f(u_.screen, static_cast<float>(std::max(area.width, 1)), static_cast<float>(std::max(area.height, 1)));
+    glUniform2f(u_.screen, static_cast<float>(std::max(area.width, 1)),
+                static_cast<float>(std::max(area.height, 1)));
     glUniform1i(u_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
@@ -195,7 +197,8 @@ void UiRenderer::drawGraphic(const engine::Graphic& graphic) {
     if (shadow != nullptr && shadow->enabled()) {
         const engine::Vector3 by = rect->localToScreenMatrix().multiplyVector(
             {shadow->effectDistance.x, shadow->effectDistance.y, 0.0F});
-        drawWith(offset(corners, {by.x, by.y}), shadow->effectColor.withAlpha(shadow->effectColor.a * color.a));
+        drawWith(offset(corners, {by.x, by.y}),
+                 shadow->effectColor.withAlpha(shadow->effectColor.a * color.a));
     }
     drawWith(corners, color);
 }
@@ -222,7 +225,8 @@ void UiRenderer::drawImage(const engine::Image& image, const Quad& corners, engi
     glUniform1i(u_.shape, SpriteShapes::shapeOf(image.sprite));
     glUniform1f(u_.radius, std::min(cornerRadiusUnits * pixelsPerUnit, 0.25F * std::min(pixels.x, pixels.y)));
     glUniform1i(u_.fillMethod, fillMethodOf(image));
-    glUniform3f(u_.fill, static_cast<float>(image.fillOrigin), image.fillClockwise ? 1.0F : 0.0F, image.fillAmount());
+    glUniform3f(u_.fill, static_cast<float>(image.fillOrigin), image.fillClockwise ? 1.0F : 0.0F,
+                image.fillAmount());
     drawQuad(corners, color);
 }
 
@@ -236,7 +240,8 @@ void UiRenderer::drawText(const engine::Text& text, const Quad& corners, engine:
     if (picture.texture == 0) {
         return;
     }
-    const Placement place = placeText(alignment, rect, {static_cast<float>(picture.width), static_cast<float>(picture.height)});
+    const Placement place =
+        placeText(alignment, rect, {static_cast<float>(picture.width), static_cast<float>(picture.height)});
     const engine::Vector2 across = corners[3] - corners[0];
     const engine::Vector2 up = corners[1] - corners[0];
     engine::Vector2 origin = corners[0] + across * place.origin.x + up * place.origin.y;

@@ -20,12 +20,13 @@ TEST(TextPlacement, AlignsThePictureInsideItsRectangle) {
     };
     using A = engine::Text::Alignment;
     const Case cases[] = {
-        {A::UpperLeft, {0.0F, 0.8F}},    {A::UpperCenter, {0.25F, 0.8F}}, {A::UpperRight, {0.5F, 0.8F}},
-        {A::MiddleLeft, {0.0F, 0.4F}},   {A::MiddleCenter, {0.25F, 0.4F}}, {A::MiddleRight, {0.5F, 0.4F}},
-        {A::LowerLeft, {0.0F, 0.0F}},    {A::LowerCenter, {0.25F, 0.0F}}, {A::LowerRight, {0.5F, 0.0F}},
+        {A::UpperLeft, {0.0F, 0.8F}},  {A::UpperCenter, {0.25F, 0.8F}},  {A::UpperRight, {0.5F, 0.8F}},
+        {A::MiddleLeft, {0.0F, 0.4F}}, {A::MiddleCenter, {0.25F, 0.4F}}, {A::MiddleRight, {0.5F, 0.4F}},
+        {A::LowerLeft, {0.0F, 0.0F}},  {A::LowerCenter, {0.25F, 0.0F}},  {A::LowerRight, {0.5F, 0.0F}},
     };
     for (const Case& c : cases) {
-        const auto place = UiRenderer::placeText(static_cast<int>(c.alignment), {200.0F, 100.0F}, {100.0F, 20.0F});
+        const auto place =
+            UiRenderer::placeText(static_cast<int>(c.alignment), {200.0F, 100.0F}, {100.0F, 20.0F});
         EXPECT_FLOAT_EQ(place.origin.x, c.origin.x) << static_cast<int>(c.alignment);
         EXPECT_FLOAT_EQ(place.origin.y, c.origin.y) << static_cast<int>(c.alignment);
         EXPECT_FLOAT_EQ(place.size.x, 0.5F);
@@ -34,8 +35,8 @@ TEST(TextPlacement, AlignsThePictureInsideItsRectangle) {
 }
 
 TEST(TextPlacement, ATextWiderThanItsRectangleOverhangsBothSidesWhenCentred) {
-    const auto place = UiRenderer::placeText(static_cast<int>(engine::Text::Alignment::MiddleCenter), {100.0F, 50.0F},
-                                             {150.0F, 50.0F});
+    const auto place = UiRenderer::placeText(static_cast<int>(engine::Text::Alignment::MiddleCenter),
+                                             {100.0F, 50.0F}, {150.0F, 50.0F});
     EXPECT_FLOAT_EQ(place.origin.x, -0.25F);
     EXPECT_FLOAT_EQ(place.size.x, 1.5F);
 }

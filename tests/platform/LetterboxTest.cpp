@@ -11,12 +11,12 @@ struct Case {
 
 TEST(Letterbox, KeepsNineBySixteenCentredInAnyWindow) {
     const Case cases[] = {
-        {540, 960, 540, 960, 0, 0, 540, 960},       // the default window: no bars
-        {540, 960, 1080, 1920, 0, 0, 1080, 1920},   // high-DPI: drawable pixels count
-        {1000, 960, 1000, 960, 230, 0, 540, 960},   // wide: bars left and right
-        {540, 1200, 540, 1200, 0, 120, 540, 960},   // tall: bars above and below
-        {541, 960, 541, 960, 0, 0, 541, 962},       // within a pixel of 9:16 the width rules
-        {0, 0, 0, 0, 0, 0, 0, 0},                   // minimised
+        {540, 960, 540, 960, 0, 0, 540, 960},     // the default window: no bars
+        {540, 960, 1080, 1920, 0, 0, 1080, 1920}, // high-DPI: drawable pixels count
+        {1000, 960, 1000, 960, 230, 0, 540, 960}, // wide: bars left and right
+        {540, 1200, 540, 1200, 0, 120, 540, 960}, // tall: bars above and below
+        {541, 960, 541, 960, 0, 0, 541, 962},     // within a pixel of 9:16 the width rules
+        {0, 0, 0, 0, 0, 0, 0, 0},                 // minimised
     };
     for (const Case& c : cases) {
         const platform::Letterbox box(c.windowWidth, c.windowHeight, c.drawableWidth, c.drawableHeight);

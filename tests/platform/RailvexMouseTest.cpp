@@ -74,7 +74,8 @@ Lever leverAfterDrag(bool throughWindow) {
         harness.drag(from, to, 0.2);
     }
     harness.seconds(0.5);
-    return {train.force, train.leverObject ? train.leverObject->transform().localRotation() : engine::Quaternion{}};
+    return {train.force,
+            train.leverObject ? train.leverObject->transform().localRotation() : engine::Quaternion{}};
 }
 
 TEST(RailvexMouse, AWindowDragMovesTheLeverExactlyAsAHarnessDrag) {

@@ -1,7 +1,6 @@
-#include "platform/sdl/ShadowMap.h"
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "platform/sdl/ShadowMap.h"
 
 #include <array>
 #include <cmath>
@@ -16,7 +15,8 @@ using platform::ShadowMap;
 // A portrait camera 10 up and 10 back, looking down at 45 degrees, shadows to 30.
 ShadowMap::View cameraAt(Vector3 position) {
     ShadowMap::View view;
-    view.cameraToWorld = engine::Matrix4x4::trs(position, engine::Quaternion::euler(45.0F, 0.0F, 0.0F), Vector3::one());
+    view.cameraToWorld =
+        engine::Matrix4x4::trs(position, engine::Quaternion::euler(45.0F, 0.0F, 0.0F), Vector3::one());
     view.nearPlane = 0.3F;
     view.farPlane = 30.0F;
     view.tanHalfHeight = std::tan(30.0F * 3.14159265F / 180.0F);
@@ -32,7 +32,8 @@ std::vector<Vector3> corners(const ShadowMap::View& v) {
     for (const float z : {v.nearPlane, v.farPlane}) {
         for (const float sx : {-1.0F, 1.0F}) {
             for (const float sy : {-1.0F, 1.0F}) {
-                out.push_back(v.cameraToWorld.multiplyPoint3x4({sx * z * v.tanHalfWidth, sy * z * v.tanHalfHeight, z}));
+                out.push_back(
+                    v.cameraToWorld.multiplyPoint3x4({sx * z * v.tanHalfWidth, sy * z * v.tanHalfHeight, z}));
             }
         }
     }
@@ -60,7 +61,8 @@ TEST(ShadowMapFit, ACasterBetweenTheLightAndTheViewStillCasts) {
     const std::array<engine::Bounds, 1> casters{tower};
     const auto with = ShadowMap::fit(view, light, casters, size);
     ASSERT_TRUE(without && with);
-    EXPECT_LT(without->viewProjection.multiplyPoint(tower.center).z, -1.0F) << "the test needs a caster outside";
+    EXPECT_LT(without->viewProjection.multiplyPoint(tower.center).z, -1.0F)
+        << "the test needs a caster outside";
     EXPECT_GE(with->viewProjection.multiplyPoint(tower.center + light * 1.0F).z, -1.0F);
 }
 

@@ -70,7 +70,8 @@ struct Gallery {
         addInterface();
     }
 
-    void add(const char* name, std::shared_ptr<const engine::Mesh> mesh, Color color, Vector3 at, Vector3 scale) {
+    void add(const char* name, std::shared_ptr<const engine::Mesh> mesh, Color color, Vector3 at,
+             Vector3 scale) {
         auto& object = scene.createObject(name);
         object.transform().setPosition(at);
         object.transform().setLocalScale(scale);
@@ -99,12 +100,12 @@ struct Gallery {
         auto& canvas = engine::Ui::createCanvas(scene, "Interface");
         auto& root = canvas.transform();
         using engine::Ui;
-        Ui::createImage(root, "Coin", Ui::at({0.0F, 1.0F}, {150.0F, -150.0F}, {200.0F, 200.0F}), Color::white(),
-                        engine::sprites::coin);
-        Ui::createImage(root, "Heart", Ui::at({0.0F, 1.0F}, {450.0F, -150.0F}, {200.0F, 200.0F}), Color::white(),
-                        engine::sprites::heart);
-        Ui::createImage(root, "Dot", Ui::at({0.0F, 1.0F}, {750.0F, -150.0F}, {200.0F, 200.0F}), Color::white(),
-                        engine::sprites::circle);
+        Ui::createImage(root, "Coin", Ui::at({0.0F, 1.0F}, {150.0F, -150.0F}, {200.0F, 200.0F}),
+                        Color::white(), engine::sprites::coin);
+        Ui::createImage(root, "Heart", Ui::at({0.0F, 1.0F}, {450.0F, -150.0F}, {200.0F, 200.0F}),
+                        Color::white(), engine::sprites::heart);
+        Ui::createImage(root, "Dot", Ui::at({0.0F, 1.0F}, {750.0F, -150.0F}, {200.0F, 200.0F}),
+                        Color::white(), engine::sprites::circle);
         auto& dial = Ui::createImage(root, "Dial", Ui::at({0.0F, 1.0F}, {150.0F, -450.0F}, {200.0F, 200.0F}),
                                      Color::hex(0x3060FF), engine::sprites::circle);
         dial.type = engine::Image::Type::Filled;
@@ -112,7 +113,8 @@ struct Gallery {
         dial.fillOrigin = 2;
         dial.fillClockwise = true;
         dial.setFillAmount(0.25F);
-        Ui::createText(root, "Label", Ui::at({0.5F, 0.0F}, {0.0F, 150.0F}, {900.0F, 200.0F}), "Recess", 120.0F);
+        Ui::createText(root, "Label", Ui::at({0.5F, 0.0F}, {0.0F, 150.0F}, {900.0F, 200.0F}), "Recess",
+                       120.0F);
     }
 
     // The screenshot's pixel where a world point shows (y from the top).
@@ -169,7 +171,8 @@ TEST(WindowRender, DrawsSpritesFillsAndText) {
     // Canvas units are half pixels here; y counts from the top.
     EXPECT_TRUE(gold(image->at(75, 75))) << describe(image->at(75, 75));
     EXPECT_TRUE(gold(image->at(75, 43))) << describe(image->at(75, 43));
-    EXPECT_TRUE(near(image->at(30, 30), sky)) << "the coin's corners stay clear: " << describe(image->at(30, 30));
+    EXPECT_TRUE(near(image->at(30, 30), sky))
+        << "the coin's corners stay clear: " << describe(image->at(30, 30));
     EXPECT_STREQ(testing_support::colourFamily(image->at(225, 85)), "red") << describe(image->at(225, 85));
     EXPECT_TRUE(near(image->at(375, 75), Color::white()));
     EXPECT_TRUE(near(image->at(330, 30), sky)) << describe(image->at(330, 30));
@@ -199,6 +202,47 @@ TEST(WindowRender, AWideWindowShowsTheGameBetweenBars) {
     EXPECT_TRUE(near(image->at(790, 480), Color{0.08F, 0.08F, 0.08F}));
     EXPECT_TRUE(near(image->at(400 + 230, 10), sky)) << describe(image->at(630, 10));
     EXPECT_TRUE(gold(image->at(130 + 75, 75))) << "the interface moves in too";
+}
+
+// Every sprite of engine/ui/Sprites.h in a grid of 100-pixel images on a plain background.
+TEST(WindowRender, EverySpriteInksItsRectangleAndNoMore) {
+    namespace s = engine::sprites;
+    const char* all[] = {s::rectangle, s::rounded, s::pill,  s::circle, s::ring,  s::shadow, s::glow,
+                         s::gradient,  s::cross,   s::check, s::play,   s::arrow, s::gear,   s::coin,
+                         s::heart,     s::key,     s::star,  s::lock,   s::chest};
+    constexpr Color background = Color::hex(0x203040);
+    engine::Scene scene;
+    engine::Scene::setCurrent(&scene);
+    auto& eye = scene.createObject("Camera");
+    eye.addComponent<engine::Camera>().backgroundColor = background;
+    auto& canvas = engine::Ui::createCanvas(scene, "Interface");
+    for (std::size_t i = 0; i < std::size(all); ++i) {
+        const Vector2 cell{static_cast<float>(i % 4) * 260.0F + 150.0F,
+                           -static_cast<float>(i / 4) * 260.0F - 150.0F};
+        engine::Ui::createImage(canvas.transform(), all[i],
+                                engine::Ui::at({0.0F, 1.0F}, cell, {200.0F, 200.0F}), Color::white(), all[i]);
+    }
+    const auto image = shoot(scene, 540, 960, "every-sprite");
+    if (!image) {
+        GTEST_SKIP() << "no display";
+    }
+    const bool fillsCorners[] = {true,  false, false, false, false, false, false, true,  false, false,
+                                 false, false, false, false, false, false, false, false, false};
+    for (std::size_t i = 0; i < std::size(all); ++i) {
+        SCOPED_TRACE(std::string("sprite '") + all[i] + "'");
+        const int left = static_cast<int>(i % 4) * 130 + 25;
+        const int top = static_cast<int>(i / 4) * 130 + 25;
+        int inked = 0;
+        for (int y = top; y < top + 100; ++y) {
+            for (int x = left; x < left + 100; ++x) {
+                inked += near(image->at(x, y), background, 4) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(inked, 800) << "too little drawn";
+        EXPECT_TRUE(near(image->at(left - 3, top + 50), background, 4)) << "drawn outside its rectangle";
+        EXPECT_EQ(!near(image->at(left, top), background, 4), fillsCorners[i])
+            << describe(image->at(left, top));
+    }
 }
 
 } // namespace

@@ -31,7 +31,9 @@ struct WindowText : ::testing::Test {
         SDL_Quit();
     }
 
-    static std::filesystem::path fonts() { return std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts"; }
+    static std::filesystem::path fonts() {
+        return std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts";
+    }
 };
 
 TEST_F(WindowText, PicturesAreKeptPerStringSizeAndWeight) {
@@ -67,8 +69,8 @@ TEST_F(WindowText, TheLeastRecentlyDrawnGoOnceThePixelBudgetIsFull) {
     std::size_t largest = 0;
     int fillers = 0;
     while (drawn < 2 * TextCache::pixelBudget) {
-        const auto p = texts.picture({"a longer line of text number " + std::to_string(fillers++), 120, false, 0,
-                                      TextCache::LineAlign::Center});
+        const auto p = texts.picture({"a longer line of text number " + std::to_string(fillers++), 120, false,
+                                      0, TextCache::LineAlign::Center});
         const auto pixels = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
         drawn += pixels;
         largest = std::max(largest, pixels);
