@@ -6,18 +6,8 @@
 set -euo pipefail
 
 recess=$1
-if [[ ${RECESS_WINDOW:-0} != 1 ]]; then
-  echo "skipped: this build has no window"
-  exit 77
-fi
-if ! command -v xvfb-run >/dev/null; then
-  echo "skipped: xvfb-run is not installed (scripts/setup.sh installs it)"
-  exit 77
-fi
+source "$(dirname "$0")/lib/window_guard.sh"
 probe=${RECESS_PNG_PROBE:?set it to the png_probe tool}
-# Under the sanitizers: Mesa and D-Bus keep memory past exit in libraries SDL has already unloaded, which
-# the leak checker can't tell from a real leak. Every other check stays on.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
