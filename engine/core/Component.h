@@ -34,6 +34,8 @@ public:
     // Enabled, started, on an active object and not waiting for destruction.
     bool isLive() const;
     bool started() const { return started_; }
+    // Scene::destroy was called on it; it goes at the end of the frame.
+    bool destroyQueued() const { return destroyQueued_; }
 
     // "After t seconds, runs name": a delayed call of one of this component's named operations.
     // Never cancelled; dropped when the component is destroyed; runs while the object is inactive.

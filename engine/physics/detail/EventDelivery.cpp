@@ -26,7 +26,7 @@ template <class Hook> void toComponents(GameObject& object, const Hook& hook) {
     }
     for (const Ref<Component>& ref : snapshot) {
         Component* c = ref.get();
-        if (c != nullptr && receives(object)) {
+        if (c != nullptr && !c->destroyQueued() && receives(object)) {
             hook(*c);
         }
     }

@@ -197,6 +197,38 @@ TEST_F(PhysicsFixture, ComponentEndedByAnEarlierEventHearsNoLaterOnes) {
     }
 }
 
+// Removes another component of its object at the first trigger event.
+class Snuffer : public engine::Component {
+public:
+    void onTriggerEnter(engine::Collider& /*other*/) override {
+        if (target) {
+            scene().destroy(*target);
+        }
+    }
+    engine::Ref<engine::Component> target;
+};
+
+TEST_F(PhysicsFixture, ComponentQueuedForDestructionHearsNoLaterEvents) {
+    engine::GameObject& mine = object("Mine", {0, 0, 0});
+    box(mine, {3, 1, 1}, true);
+    int heard = 0;
+    auto& snuffer = mine.addComponent<Snuffer>(); // called before the fuse
+    snuffer.target = mine.addComponent<Fuse>(heard, false);
+    std::vector<engine::GameObject*> cars;
+    for (const float x : {-1.0F, 1.0F}) {
+        engine::GameObject& car = object("Car", {x, 3, 0});
+        box(car, {0.5F, 0.5F, 0.5F});
+        body(car, 1.0F, true);
+        cars.push_back(&car);
+    }
+    steps(1);
+    for (engine::GameObject* car : cars) {
+        car->transform().translate({0, -3, 0}); // both enter in the same step
+    }
+    steps(2);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(PhysicsFixture, TriggerOnAChildOfABodyReportsToTheBodyToo) {
     engine::GameObject& kid = object("Kid", {-3, 0.5F, 0});
     body(kid, 1.0F, true);
