@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a window on a virtual display, photographs the first Railvex level and
-# checks that the picture shows the game: not blank, the ground and track in the lower middle, and the
+# checks that the picture shows the game: not blank, the sky at the top, the ground and track in the
+# lower middle, and the
 # interface's coin counter at the top. Also checks the answer without any display.
 # Usage: screenshot_test.sh PATH-TO-RECESS   (CTest sets RECESS_WINDOW and RECESS_PNG_PROBE)
 set -euo pipefail
@@ -59,6 +60,7 @@ expect() {
   failures=$((failures + 1))
 }
 
+expect "sky above the hills" 0.75 0.10 0.98 0.17 lightblue
 expect "ground beside the track" 0.02 0.58 0.20 0.70 green
 expect "track and ground in the lower middle" 0.30 0.60 0.70 0.72 green brown orange yellow
 expect "the scene above the middle" 0.0 0.25 1.0 0.45 green lightblue blue white
