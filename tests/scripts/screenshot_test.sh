@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a window on a virtual display, photographs the first Railvex level and
 # checks that the picture shows the game: not blank, the sky at the top, the ground and track in the
-# lower middle, and the
-# interface's coin counter at the top. Also checks the answer without any display.
+# lower middle, and the interface's coin counter at the top. Also checks the answer without any display.
 # Usage: screenshot_test.sh PATH-TO-RECESS   (CTest sets RECESS_WINDOW and RECESS_PNG_PROBE)
 set -euo pipefail
 
