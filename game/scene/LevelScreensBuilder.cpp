@@ -54,7 +54,8 @@ constexpr float heartSpacing = 130.0F;
 constexpr Vector2 heartSize{100.0F, 100.0F};
 constexpr Vector2 skipButtonPlace{-170.0F, 200.0F}; // from the bottom-right corner
 constexpr Vector2 skipButtonSize{300.0F, 130.0F};
-constexpr Vector2 bannerPlace{0.0F, 320.0F}; // inside the end screens' cards, which cover it
+constexpr Vector2 winBannerPlace{0.0F, 320.0F};  // inside the win card, which covers it
+constexpr Vector2 lossBannerPlace{0.0F, 570.0F}; // above the shorter loss card, whole
 constexpr Vector2 bannerSize{820.0F, 280.0F};
 constexpr Vector2 winCardSize{S::cardWidth, 1040.0F};
 constexpr Vector2 lossCardSize{S::cardWidth, 760.0F};
@@ -106,11 +107,11 @@ void stars(Transform& card) {
 }
 
 // An end-of-level banner: the mini-game's name over one big word, popping in when shown.
-GameObject& overlay(Transform& parent, const std::string& name, engine::Color color, const char* word,
-                    const char* miniGame, const ScreenAnimations::Controller& popIn) {
+GameObject& overlay(Transform& parent, const std::string& name, Vector2 place, engine::Color color,
+                    const char* word, const char* miniGame, const ScreenAnimations::Controller& popIn) {
     GameObject& screen = ScreenKit::group(parent, name.c_str());
     engine::Image& banner = ScreenKit::picture(
-        screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, bannerPlace, bannerSize), color, S::rounded);
+        screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, place, bannerSize), color, S::rounded);
     banner.gameObject().addComponent<engine::CanvasGroup>();
     ScreenKit::dropShadow(banner.gameObject());
     ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -55.0F}, {780.0F, 70.0F}),
@@ -203,12 +204,12 @@ void LevelScreensBuilder::overlays(Transform& root, Menus& menus) {
     for (int id = 0; id < miniGameCount; ++id) {
         const char* name = miniGameWords[static_cast<std::size_t>(id)].name;
         menus.miniGameCompletedMenus.emplace_back(
-            overlay(root, numbered("WinOverlay", id), S::winRibbon, "Complete!", name, popIn));
+            overlay(root, numbered("WinOverlay", id), winBannerPlace, S::winRibbon, "Complete!", name, popIn));
     }
     for (int id = 0; id < miniGameCount; ++id) {
         const char* name = miniGameWords[static_cast<std::size_t>(id)].name;
         menus.miniGameFailedMenus.emplace_back(
-            overlay(root, numbered("LossOverlay", id), S::lossRibbon, "Oops!", name, popIn));
+            overlay(root, numbered("LossOverlay", id), lossBannerPlace, S::lossRibbon, "Oops!", name, popIn));
     }
 }
 
