@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libpng-dev fonts-dejavu-core
-  xvfb xauth mesa-utils libgl1-mesa-dri python3
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 python3
 )
 
 missing=()
