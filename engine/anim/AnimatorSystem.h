@@ -14,7 +14,7 @@ class Animator;
 // start playing at the next one.
 class AnimatorSystem : public SceneSystem {
 public:
-    explicit AnimatorSystem(Scene& scene) : SceneSystem(scene) {}
+    explicit AnimatorSystem(Scene& scene) : SceneSystem(scene, SystemOrder::Animators) {}
 
     void onUpdate(float dt) override;
 

@@ -23,6 +23,7 @@ Scene::~Scene() {
     destroyPending();
     objects_.clear();
     systemsByType_.clear();
+    newSystems_.clear();
     systems_.clear();
     if (currentScene == this) {
         currentScene = nullptr;
@@ -143,7 +144,25 @@ void Scene::forEachLive(std::vector<Component*>& list, std::uint8_t hookBit, con
     }
 }
 
+void Scene::adoptNewSystems() {
+    for (auto& system : newSystems_) {
+        const auto at = std::upper_bound(systems_.begin(), systems_.end(), system->order(),
+                                         [](SystemOrder order, const auto& s) { return order < s->order(); });
+        systems_.insert(at, std::move(system));
+    }
+    newSystems_.clear();
+}
+
+std::vector<SystemOrder> Scene::systemOrder() const {
+    std::vector<SystemOrder> order;
+    for (const auto& s : systems_) {
+        order.push_back(s->order());
+    }
+    return order;
+}
+
 void Scene::runInput() {
+    adoptNewSystems();
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         systems_[i]->onInput();
     }
@@ -151,6 +170,7 @@ void Scene::runInput() {
 
 void Scene::runFixedStep(float dt) {
     forEachLive(fixedUpdateList_, Component::fixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
+    adoptNewSystems();
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         systems_[i]->onFixedStep(dt);
     }
@@ -158,6 +178,7 @@ void Scene::runFixedStep(float dt) {
 
 void Scene::runUpdate(float dt) {
     forEachLive(updateList_, Component::updateHook, [](Component& c) { c.update(); });
+    adoptNewSystems();
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         systems_[i]->onUpdate(dt);
     }
@@ -165,6 +186,7 @@ void Scene::runUpdate(float dt) {
 
 void Scene::runLateUpdate(float dt) {
     forEachLive(lateUpdateList_, Component::lateUpdateHook, [](Component& c) { c.lateUpdate(); });
+    adoptNewSystems();
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         systems_[i]->onLateUpdate(dt);
     }

@@ -60,6 +60,8 @@ public:
 
     template <class S>
     S& system();
+    // The systems in the order they run; one asked for during a pass joins before the next.
+    std::vector<SystemOrder> systemOrder() const;
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -95,6 +97,7 @@ private:
     void teardown(Component& component);
     void pruneHookLists();
     void forgetDoomedComponents();
+    void adoptNewSystems();
     template <class Hook>
     void forEachLive(std::vector<Component*>& list, std::uint8_t hookBit, const Hook& hook);
 
@@ -117,7 +120,9 @@ private:
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     std::unordered_map<std::type_index, Ref<Component>> instances_;
+    // Sorted by SystemOrder; one first asked for during a pass waits in newSystems_ until the next.
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<std::unique_ptr<SceneSystem>> newSystems_;
     std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
 };
 
@@ -166,7 +171,7 @@ S& Scene::system() {
     auto created = std::make_unique<S>(*this);
     S& ref = *created;
     systemsByType_[key] = created.get();
-    systems_.push_back(std::move(created));
+    newSystems_.push_back(std::move(created));
     return ref;
 }
 

@@ -4,12 +4,15 @@ namespace engine {
 
 class Scene;
 
+// The one order the systems run in within each frame phase, whatever order they were first asked for.
+enum class SystemOrder { Interface, Physics, Services, Ads, Animators, Tweens, Particles, Render, RenderSettings };
+
 // An engine module that runs once per frame phase for the whole scene (physics world, animators,
 // interface events, tweens, particles). Systems run after the components of the same phase, in the
-// order they were first asked for.
+// order of SystemOrder; each system names its place as `static constexpr SystemOrder order`.
 class SceneSystem {
 public:
-    explicit SceneSystem(Scene& scene) : scene_(scene) {}
+    SceneSystem(Scene& scene, SystemOrder order) : scene_(scene), order_(order) {}
     virtual ~SceneSystem();
     SceneSystem(const SceneSystem&) = delete;
     SceneSystem& operator=(const SceneSystem&) = delete;
@@ -19,11 +22,14 @@ public:
     virtual void onUpdate(float /*dt*/) {}
     virtual void onLateUpdate(float /*dt*/) {}
 
+    SystemOrder order() const { return order_; }
+
 protected:
     Scene& scene() const { return scene_; }
 
 private:
     Scene& scene_;
+    SystemOrder order_;
 };
 
 } // namespace engine

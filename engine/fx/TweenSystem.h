@@ -19,7 +19,7 @@ class GameObject;
 // Tweens created during the pass (from a callback) start at the next one.
 class TweenSystem : public SceneSystem {
 public:
-    explicit TweenSystem(Scene& scene) : SceneSystem(scene) {}
+    explicit TweenSystem(Scene& scene) : SceneSystem(scene, SystemOrder::Tweens) {}
 
     void onUpdate(float dt) override;
 

@@ -50,6 +50,21 @@ void Input::beginFrame() {
     while (!queue_.empty() && apply(queue_.front())) {
         queue_.pop_front();
     }
+    stepWentDown_ = stepWentDown_ || wentDown_;
+    stepReleased_ = stepReleased_ || released_;
+}
+
+void Input::endFixedStep() {
+    inStep_ = false;
+    stepRan_ = true;
+}
+
+void Input::endFixedSteps() {
+    if (stepRan_) {
+        stepWentDown_ = false;
+        stepReleased_ = false;
+    }
+    stepRan_ = false;
 }
 
 // Returns false when the event must wait for the next frame.

@@ -12,6 +12,10 @@ namespace engine {
 // pixels with y growing upwards. The platform (or a test) feeds events at any time; they take effect
 // at the next frame, and a press and a release never land in the same frame, so every tap is seen
 // held for at least one frame.
+//
+// Physics steps read the same calls, but a frame can run no step at all: there the edges of a press
+// or a release would be gone before any step saw them. So inside a step the edges read are those of
+// every frame since the last step ran.
 class Input {
 public:
     // Feeding, from the platform or a test.
@@ -24,15 +28,20 @@ public:
     void cancelTouch(int fingerId);
 
     // Reading.
-    bool pointerWentDown() const { return wentDown_; }
+    bool pointerWentDown() const { return inStep_ ? stepWentDown_ : wentDown_; }
     bool pointerHeld() const { return held_; }
-    bool pointerReleased() const { return released_; }
+    bool pointerReleased() const { return inStep_ ? stepReleased_ : released_; }
     Vector2 pointerPosition() const { return position_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
 
     // Frame loop only: applies the events queued since the last frame.
     void beginFrame();
+    // Frame loop only: brackets one physics step; the steps of a frame share its edges.
+    void beginFixedStep() { inStep_ = true; }
+    void endFixedStep();
+    // Frame loop only: after the frame's steps; the edges they saw are spent.
+    void endFixedSteps();
 
 private:
     enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, TouchCancel };
@@ -53,6 +62,10 @@ private:
     bool wentDown_ = false;
     bool held_ = false;
     bool released_ = false;
+    bool stepWentDown_ = false;
+    bool stepReleased_ = false;
+    bool inStep_ = false;
+    bool stepRan_ = false;
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 PhysicsSystem::PhysicsSystem(Scene& scene)
-    : SceneSystem(scene), world_(std::make_unique<detail::PhysicsWorld>(scene)) {}
+    : SceneSystem(scene, SystemOrder::Physics), world_(std::make_unique<detail::PhysicsWorld>(scene)) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 ParticleSystemUpdater::ParticleSystemUpdater(Scene& scene)
-    : SceneSystem(scene), random_(scene.random().next()) {}
+    : SceneSystem(scene, SystemOrder::Particles), random_(scene.random().next()) {}
 
 void ParticleSystemUpdater::onUpdate(float dt) {
     // Simulating enables and disables nothing, so the list holds still while it is walked.

@@ -8,7 +8,7 @@ namespace engine {
 // Scene-wide render values: reach them with scene.system<RenderSettings>().
 class RenderSettings : public SceneSystem {
 public:
-    explicit RenderSettings(Scene& scene) : SceneSystem(scene) {}
+    explicit RenderSettings(Scene& scene) : SceneSystem(scene, SystemOrder::RenderSettings) {}
 
     // Shadows are drawn up to this distance from the camera; zero or less draws none.
     float shadowDistance = 50.0F;

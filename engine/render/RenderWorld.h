@@ -17,7 +17,7 @@ class ParticleSystem;
 // enabled and leave when they are disabled or destroyed, so the lists never hold a dead one.
 class RenderWorld : public SceneSystem {
 public:
-    explicit RenderWorld(Scene& scene) : SceneSystem(scene) {}
+    explicit RenderWorld(Scene& scene) : SceneSystem(scene, SystemOrder::Render) {}
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<Light*>& lights() const { return lights_; }

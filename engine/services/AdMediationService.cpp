@@ -44,7 +44,7 @@ std::string_view toString(AdError error) {
     return "unknown";
 }
 
-AdMediationService::AdMediationService(Scene& scene) : SceneSystem(scene) {}
+AdMediationService::AdMediationService(Scene& scene) : SceneSystem(scene, SystemOrder::Ads) {}
 
 double AdMediationService::now() const {
     return scene().clock().unscaledTime();

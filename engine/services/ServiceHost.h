@@ -18,7 +18,7 @@ namespace engine {
 // notifications to the main thread (drained once per frame) and the event sink.
 class ServiceHost : public SceneSystem {
   public:
-    explicit ServiceHost(Scene& scene) : SceneSystem(scene) {}
+    explicit ServiceHost(Scene& scene) : SceneSystem(scene, SystemOrder::Services) {}
 
     // Events go to events.jsonl in `dataFolder`; without it they are only seen by the observer.
     void openEventSink(const std::filesystem::path& dataFolder);

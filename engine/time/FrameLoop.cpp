@@ -10,9 +10,13 @@ void FrameLoop::advance(Scene& scene, float realSeconds) {
     scene.input().beginFrame();
     clock.beginFrame(realSeconds);
     scene.runInput();
+    Input& input = scene.input();
     while (clock.takeFixedStep()) {
+        input.beginFixedStep();
         scene.runFixedStep(clock.fixedDeltaTime());
+        input.endFixedStep();
     }
+    input.endFixedSteps();
     clock.endFixedSteps();
     scene.runUpdate(clock.frameDeltaTime());
     scene.delayedCalls().runDue();

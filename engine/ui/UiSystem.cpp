@@ -51,7 +51,7 @@ bool hits(const Graphic& graphic, Vector2 screenPoint) {
 }
 } // namespace
 
-UiSystem::UiSystem(Scene& scene) : SceneSystem(scene) {
+UiSystem::UiSystem(Scene& scene) : SceneSystem(scene, SystemOrder::Interface) {
     // Explicit, so a statically linked program cannot drop the registration.
     UiAnimationProperties::registerAll();
 }

@@ -42,7 +42,6 @@ public:
     // The same frames as GameHarness::drag, with window events for the finger.
     void drag(Vector2 from, Vector2 to, double simulated) {
         send(SDL_MOUSEBUTTONDOWN, from);
-        harness_.frames(2);
         const int steps = static_cast<int>(simulated * 60.0);
         for (int i = 1; i <= steps; ++i) {
             send(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));

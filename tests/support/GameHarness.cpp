@@ -55,6 +55,11 @@ void GameHarness::frame() {
     engine::FrameLoop::advance(*scene_, options_.frameSeconds);
 }
 
+void GameHarness::frameWithoutStep() {
+    engine::Scene::setCurrent(scene_.get());
+    engine::FrameLoop::advance(*scene_, 0.0F);
+}
+
 void GameHarness::frames(int count) {
     for (int i = 0; i < count; ++i) {
         frame();
@@ -80,10 +85,20 @@ engine::Vector2 GameHarness::screenCenter() const {
     return {static_cast<float>(scene_->screen().width) * 0.5F, static_cast<float>(scene_->screen().height) * 0.5F};
 }
 
-void GameHarness::press(engine::Vector2 at) {
+void GameHarness::pressAt(engine::Vector2 at) {
     pointer_ = at;
     scene_->input().pressPointer(at);
     scene_->input().pressTouch(0, at);
+}
+
+void GameHarness::releaseAt(engine::Vector2 at) {
+    pointer_ = at;
+    scene_->input().releasePointer(at);
+    scene_->input().releaseTouch(0, at);
+}
+
+void GameHarness::press(engine::Vector2 at) {
+    pressAt(at);
     frame();
 }
 
@@ -95,8 +110,7 @@ void GameHarness::moveTo(engine::Vector2 at) {
 }
 
 void GameHarness::release() {
-    scene_->input().releasePointer(pointer_);
-    scene_->input().releaseTouch(0, pointer_);
+    releaseAt(pointer_);
     frame();
 }
 
@@ -114,8 +128,6 @@ void GameHarness::hold(engine::Vector2 at, double simulated) {
 
 void GameHarness::drag(engine::Vector2 from, engine::Vector2 to, double simulated) {
     press(from);
-    // Two still frames first: physics-step readers see the press before the finger moves.
-    frames(2);
     const int steps = std::max(1, static_cast<int>(simulated / options_.frameSeconds));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);

@@ -34,6 +34,8 @@ public:
 
     void frame();
     void frames(int count);
+    // A frame too short for a physics step, as about one frame in six at 60 fps.
+    void frameWithoutStep();
     void seconds(double simulated);
     // Steps frames until `done` holds or `limitSeconds` pass; true when it held.
     bool runUntil(const std::function<bool()>& done, double limitSeconds);
@@ -47,6 +49,9 @@ public:
     void press(engine::Vector2 at);
     void moveTo(engine::Vector2 at);
     void release();
+    // The finger events alone, for the next frame to apply.
+    void pressAt(engine::Vector2 at);
+    void releaseAt(engine::Vector2 at);
 
 private:
     Options options_;

@@ -59,4 +59,56 @@ TEST(Input, TouchPhasesFollowTheFinger) {
     EXPECT_EQ(in.touches()[0].phase, TouchPhase::Canceled);
 }
 
+
+// What one physics step sees of the pointer.
+struct StepSample {
+    bool wentDown;
+    bool held;
+    bool released;
+};
+
+StepSample inStep(Input& in) {
+    in.beginFixedStep();
+    const StepSample seen{in.pointerWentDown(), in.pointerHeld(), in.pointerReleased()};
+    in.endFixedStep();
+    return seen;
+}
+
+TEST(Input, EdgesOfFramesWithoutAStepReachTheNextStep) {
+    Input in;
+    in.pressPointer({0, 0});
+    in.beginFrame(); // the press lands in a frame without a step
+    in.endFixedSteps();
+    in.releasePointer({0, 0});
+    in.beginFrame(); // and the release too
+    in.endFixedSteps();
+    in.pressPointer({0, 90});
+    in.beginFrame(); // the finger is down again, higher up, when a step runs
+    const StepSample first = inStep(in);
+    EXPECT_TRUE(first.wentDown);
+    EXPECT_TRUE(first.released);
+    EXPECT_TRUE(first.held);
+    // Every step of that frame sees the same edges; the frame's own reads are its own.
+    EXPECT_TRUE(inStep(in).released);
+    EXPECT_FALSE(in.pointerReleased());
+    in.endFixedSteps();
+    in.beginFrame();
+    const StepSample next = inStep(in);
+    EXPECT_FALSE(next.wentDown);
+    EXPECT_FALSE(next.released);
+    EXPECT_TRUE(next.held);
+}
+
+TEST(Input, AStepSeesAnEdgeOnce) {
+    Input in;
+    in.pressPointer({0, 0});
+    in.beginFrame();
+    EXPECT_TRUE(inStep(in).wentDown);
+    in.endFixedSteps();
+    in.beginFrame();
+    in.endFixedSteps(); // a frame without a step
+    in.beginFrame();
+    EXPECT_FALSE(inStep(in).wentDown);
+}
+
 } // namespace

@@ -54,6 +54,26 @@ TEST_F(RailvexPlay, DragDownLowersTheLeverWithinItsRange) {
     EXPECT_EQ(train.force, train.maxForce);
 }
 
+// A finger lifted and put down higher up, both in frames that run no physics step: the new press
+// starts a new slide instead of jumping the lever by the distance between the two presses.
+TEST_F(RailvexPlay, ALiftAndPressInFramesWithoutAStepStartANewSlide) {
+    usePiece(4);
+    startLevel();
+    leverTo(0.3F);
+    const float before = train.force;
+    const engine::Vector2 low{540.0F, 300.0F};
+    const engine::Vector2 high{540.0F, 1500.0F};
+    harness.press(low);
+    harness.frames(3);
+    harness.releaseAt(low);
+    harness.frameWithoutStep();
+    harness.pressAt(high);
+    harness.frameWithoutStep();
+    harness.frames(3);
+    harness.release();
+    EXPECT_NEAR(train.force, before, 0.01F);
+}
+
 // The train waits on a level crossing and the cars run into it.
 struct CrossingHits : RailvexPlay {
     static constexpr float crossingX = -95.0F;

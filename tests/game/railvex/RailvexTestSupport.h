@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace railvex_test {
 
 // A Railvex level played through the harness: the start tap, then drags on the lever.
@@ -34,11 +37,18 @@ struct RailvexPlay : ::testing::Test {
         return {static_cast<float>(screen.width) * 0.5F, static_cast<float>(screen.height) * 0.45F};
     }
 
-    // Slides a finger up or down by the amount that moves the lever to `target`.
+    // Slides a finger up or down by the amount that moves the lever to `target`, and once more if the
+    // first slide fell short (a physics step can see the finger only after it started moving).
     void leverTo(float target) {
         const float fifth = static_cast<float>(harness.scene().screen().height / 5);
         const engine::Vector2 from{540.0F, 700.0F};
-        harness.drag(from, from + engine::Vector2{0.0F, (target - train.force) * fifth}, 0.2);
+        for (int slide = 0; slide < 2; ++slide) {
+            const float wanted = std::clamp(target, train.minForce, train.maxForce) - train.force;
+            if (slide > 0 && std::abs(wanted) < 0.01F) {
+                return;
+            }
+            harness.drag(from, from + engine::Vector2{0.0F, (target - train.force) * fifth}, 0.2);
+        }
     }
 
     void tapButton(const char* name) {
