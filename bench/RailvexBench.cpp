@@ -16,7 +16,7 @@ void BM_RailvexFrame(benchmark::State& state) {
     testing_support::GameHarness harness;
     auto& loop = game::MiniGamesManager::Instance();
     auto& train = game::RailvexManager::Instance();
-    harness.runUntil([&] { return loop.waitingToPlayMiniGame; }, 3.0);
+    harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0);
     harness.seconds(1.0);
     train.levelPlaygroundType = 4; // the longest piece, with crossings sending cars
     loop.prepareMiniGame();
@@ -28,7 +28,7 @@ void BM_RailvexFrame(benchmark::State& state) {
         const auto begin = std::chrono::steady_clock::now();
         engine::FrameLoop::advance(harness.scene(), 1.0F / 60.0F);
         frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
-        if (!train.playing) {
+        if (!train.playing()) {
             state.PauseTiming();
             loop.prepareMiniGame();
             loop.startMiniGame();

@@ -3,18 +3,21 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bot/MiniGameBot.h"
 #include "game/flow/Menus.h"
-#include "game/flow/MiniGameId.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/minigames/railvex/RailvexManager.h"
 
 namespace game {
 
 namespace {
-constexpr int tapFrames = 2;
+constexpr int startTapCooldownFrames = 3;
 constexpr int buttonCooldownFrames = 20;
-constexpr float railvexLever = 0.55F; // fast enough, never hot enough to overheat
 } // namespace
+
+Bot::Bot(engine::Scene& scene) : scene_(scene), finger_(scene) {}
+
+Bot::~Bot() = default;
 
 const char* Bot::toString(Outcome outcome) {
     switch (outcome) {
@@ -31,22 +34,6 @@ std::optional<Bot::Level> Bot::takeFinishedLevel() {
     return level;
 }
 
-void Bot::tap(engine::Vector2 at) {
-    releaseIfHeld();
-    scene_.input().movePointer(at);
-    scene_.input().pressPointer(at);
-    framesUntilRelease_ = tapFrames;
-    finger_ = at;
-}
-
-void Bot::releaseIfHeld() {
-    if (holding_ || framesUntilRelease_ >= 0) {
-        scene_.input().releasePointer(finger_);
-    }
-    holding_ = false;
-    framesUntilRelease_ = -1;
-}
-
 bool Bot::tapButton(const char* name) {
     engine::GameObject* button = scene_.find(name);
     if (button == nullptr) {
@@ -56,7 +43,7 @@ bool Bot::tapButton(const char* name) {
     if (rect == nullptr) {
         return false;
     }
-    tap(rect->screenRect().center());
+    finger_.tap(rect->screenRect().center());
     cooldownFrames_ = buttonCooldownFrames;
     return true;
 }
@@ -69,16 +56,14 @@ void Bot::finish(Outcome outcome) {
 
 void Bot::step() {
     levelSeconds_ += scene_.clock().unscaledDeltaTime();
-    if (framesUntilRelease_ > 0 && --framesUntilRelease_ == 0) {
-        releaseIfHeld();
-    }
+    finger_.frame();
     if (cooldownFrames_ > 0) {
         --cooldownFrames_;
         return;
     }
     switch (phase_) {
     case Phase::Waiting: startLevel(); break;
-    case Phase::Playing: playRailvex(); break;
+    case Phase::Playing: playLevel(); break;
     case Phase::Won: leaveWinScreen(); break;
     case Phase::Lost: leaveLossScreen(); break;
     }
@@ -87,50 +72,32 @@ void Bot::step() {
 void Bot::startLevel() {
     auto& loop = MiniGamesManager::Instance();
     const auto& menus = Menus::Instance();
-    if (!loop.waitingToPlayMiniGame || !menus.loadingIsOver || menus.inShop) {
+    if (!loop.waitingToPlayMiniGame() || !menus.loadingIsOver || menus.inShop) {
         return;
     }
     levelNumber_ = loop.currentLevel + 1;
     levelMiniGame_ = loop.currentMiniGame;
+    const MiniGameEntry& entry = MiniGameRegistry::Instance().entry(levelMiniGame_);
+    player_ = entry.makeBot ? entry.makeBot(scene_) : nullptr;
     // The middle of the screen is free of buttons on the waiting screen.
     const engine::Screen& screen = scene_.screen();
-    tap({static_cast<float>(screen.width) * 0.5F, static_cast<float>(screen.height) * 0.45F});
-    cooldownFrames_ = tapFrames + 1;
+    finger_.tap({static_cast<float>(screen.width) * 0.5F, static_cast<float>(screen.height) * 0.45F});
+    cooldownFrames_ = startTapCooldownFrames;
     phase_ = Phase::Playing;
 }
 
-void Bot::holdLever(float target) {
-    const auto& manager = RailvexManager::Instance();
-    const engine::Screen& screen = scene_.screen();
-    const float fifth = static_cast<float>(screen.height / 5);
-    if (!holding_) {
-        finger_ = {static_cast<float>(screen.width) * 0.5F, static_cast<float>(screen.height) * 0.3F};
-        scene_.input().movePointer(finger_);
-        scene_.input().pressPointer(finger_);
-        holding_ = true;
-        return;
-    }
-    const float wanted = (target - manager.force) * fifth;
-    if (wanted > 1.0F || wanted < -1.0F) {
-        finger_.y += wanted;
-        if (finger_.y < 0.0F || finger_.y > static_cast<float>(screen.height)) {
-            releaseIfHeld(); // out of room: lift the finger and press again lower down
-            return;
+void Bot::playLevel() {
+    const auto& loop = MiniGamesManager::Instance();
+    if (loop.playingMiniGame()) {
+        if (player_) {
+            player_->play(finger_);
         }
-        scene_.input().movePointer(finger_);
-    }
-}
-
-void Bot::playRailvex() {
-    auto& loop = MiniGamesManager::Instance();
-    if (loop.playingMiniGame) {
-        holdLever(railvexLever);
         return;
     }
-    releaseIfHeld();
+    finger_.release();
     if (loop.currentLevel + 1 > levelNumber_) {
         phase_ = Phase::Won;
-    } else if (loop.finishedMiniGame) {
+    } else if (loop.finishedMiniGame()) {
         phase_ = Phase::Lost;
     }
 }
@@ -143,20 +110,20 @@ bool Bot::dismissPopup() {
 // The level counts as left once the next one waits for its tap; until then the button is tapped again.
 void Bot::leaveWinScreen() {
     const auto& loop = MiniGamesManager::Instance();
-    if (loop.waitingToPlayMiniGame) {
+    if (loop.waitingToPlayMiniGame()) {
         finish(Outcome::Won);
-    } else if (loop.finishedMiniGame && !dismissPopup()) {
+    } else if (loop.finishedMiniGame() && !dismissPopup()) {
         tapButton("ContinueButton");
     }
 }
 
 void Bot::leaveLossScreen() {
     const auto& loop = MiniGamesManager::Instance();
-    if (loop.waitingToPlayMiniGame) {
+    if (loop.waitingToPlayMiniGame()) {
         finish(Outcome::Lost);
     } else if (Menus::Instance().secondChanceActive) {
         tapButton("NoThanksButton");
-    } else if (loop.finishedMiniGame && !dismissPopup()) {
+    } else if (loop.finishedMiniGame() && !dismissPopup()) {
         tapButton("RetryButton");
     }
 }

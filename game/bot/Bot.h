@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/math/Vector2.h"
+#include "game/bot/BotFinger.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,11 @@ class Scene;
 
 namespace game {
 
+class MiniGameBot;
+
 // Plays the game like a player: it looks at the screen's state and answers with pointer input only
-// (taps on buttons, a tap to start, drags on the lever). Call step() before every frame.
+// (taps on buttons, a tap to start, and each mini-game's own moves through its registered bot
+// player). Call step() before every frame.
 class Bot {
 public:
     enum class Outcome { Won, Lost, Skipped };
@@ -24,7 +28,10 @@ public:
         float coins = 0.0F;
     };
 
-    explicit Bot(engine::Scene& scene) : scene_(scene) {}
+    explicit Bot(engine::Scene& scene);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
 
     void step();
     // The level that ended since the last call, if any.
@@ -38,21 +45,17 @@ private:
     enum class Phase { Waiting, Playing, Won, Lost };
 
     void startLevel();
-    void playRailvex();
+    void playLevel();
     void leaveWinScreen();
     void leaveLossScreen();
     bool tapButton(const char* name);
     bool dismissPopup();
-    void tap(engine::Vector2 at);
-    void releaseIfHeld();
     void finish(Outcome outcome);
-    void holdLever(float target);
 
     engine::Scene& scene_;
+    BotFinger finger_;
+    std::unique_ptr<MiniGameBot> player_;
     Phase phase_ = Phase::Waiting;
-    int framesUntilRelease_ = -1;
-    bool holding_ = false;
-    engine::Vector2 finger_;
     int levelNumber_ = 0;
     int levelMiniGame_ = 0;
     std::optional<Level> finished_;

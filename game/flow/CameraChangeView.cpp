@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 #include "game/services/iPhoneX.h"
 
 #include <cmath>
@@ -47,25 +47,37 @@ void CameraChangeView::setShadowDistance(float distance) {
     scene().system<engine::RenderSettings>().shadowDistance = distance;
 }
 
+void CameraChangeView::setView(int id, const CameraView& view, CameraFollow followRule) {
+    if (id < 0 || id >= miniGameCount) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(id);
+    cameraViewPos[i] = view.position;
+    finalCameraView[i] = view.finalPosition;
+    cameraRotation[i] = view.rotation;
+    cameraSize[i] = view.fieldOfView;
+    cameraSizeX[i] = view.fieldOfViewTall;
+    shadowDistance[i] = view.shadowDistance;
+    follow[i] = followRule;
+}
+
 void CameraChangeView::changeMiniGame() {
     moveCamera = false;
     currentMiniGame = MiniGamesManager::Instance().currentMiniGame;
-    setUpFollow(MiniGamesManager::playedBy(currentMiniGame));
+    setUpFollow(currentMiniGame);
     applyView(currentMiniGame, true);
 }
 
 void CameraChangeView::changeMiniGameSaved(int savedCurrentMiniGame) {
     moveCamera = false;
-    setUpFollow(MiniGamesManager::playedBy(savedCurrentMiniGame));
+    setUpFollow(savedCurrentMiniGame);
     applyView(savedCurrentMiniGame, false);
 }
 
 void CameraChangeView::setUpFollow(int id) {
     trainGame = plankGame = rushGame = false;
-    if (id != Railvex) {
+    if (entry(follow, id) != CameraFollow::Train) {
         placeCamera(entry(cameraViewPos, id));
-        plankGame = id == Plank;
-        rushGame = id == TrainRush;
         return;
     }
     trainGame = true;
@@ -87,7 +99,7 @@ void CameraChangeView::setUpFollow(int id) {
         handTutorialX->setActive(tallScreen());
     }
     if (!offsetTrainDone) {
-        placeCamera(entry(cameraViewPos, Railvex));
+        placeCamera(entry(cameraViewPos, id));
         offsetTrain = cameraPosition() - trainPosition;
         offsetTrainDone = true;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/flow/CameraView.h"
 #include "game/flow/MiniGameId.h"
 
 #include <array>
@@ -14,8 +15,8 @@ class GameObject;
 
 namespace game {
 
-// Places the one game camera: a view per mini-game, the shop and the chest rooms, the follow of the
-// Railvex train and the locker level's opening move.
+// Places the one game camera: a view per mini-game, the shop and the chest rooms, the follow rule a
+// mini-game asks for and the opening move.
 class CameraChangeView : public engine::Component {
 public:
     template <class T>
@@ -33,6 +34,8 @@ public:
     void leaveShop();
     void startMoveCamera();
     void trainPlankGoingRight(bool goingRight) { plankGoingRight = goingRight; }
+    // Takes a mini-game's view and follow rule.
+    void setView(int id, const CameraView& view, CameraFollow followRule);
 
     engine::Ref<engine::Camera> cam;
     PerMiniGame<engine::Vector3> cameraViewPos{};
@@ -41,6 +44,7 @@ public:
     PerMiniGame<float> cameraSizeX{};
     PerMiniGame<float> shadowDistance{};
     PerMiniGame<engine::Vector3> finalCameraView{};
+    PerMiniGame<CameraFollow> follow{};
     bool moveCamera = false;
     float timerToMove = 0.0F;
     float timeToMove = 1.0F;

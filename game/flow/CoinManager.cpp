@@ -6,7 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CoinFormat.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 
 #include <cmath>
 

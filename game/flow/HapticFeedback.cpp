@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/services/ServiceHost.h"
 #include "engine/store/SettingsStore.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/CameraChangeView.h"
-#include "game/flow/MiniGameId.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
@@ -35,13 +35,6 @@ void showEntry(const Menus::ObjectList& objects, int id, bool visible) {
     if (id >= 0 && id < static_cast<int>(objects.size())) {
         show(objects[static_cast<std::size_t>(id)], visible);
     }
-}
-
-float winScreenDelay(int id) {
-    if (id == Organize) {
-        return 2.0F;
-    }
-    return id == Service ? 1.5F : 1.0F;
 }
 
 } // namespace
@@ -151,6 +144,18 @@ void Menus::updateTrainHearts() {
     show(trainHeartsObj, scene().store().GetInt("trainHearts", 1) != 0);
 }
 
+void Menus::switchStored(std::string_view storeKey) {
+    if (storeKey == "watchAndGetValue") {
+        updateWatchAndGet();
+    } else if (storeKey == "dailyJackpotRv") {
+        updateJackpot();
+    } else if (storeKey == "keysOn") {
+        updateKeys();
+    } else if (storeKey == "trainHearts") {
+        updateTrainHearts();
+    }
+}
+
 void Menus::updateWatchAndGet() {
     const bool on = scene().store().GetInt("watchAndGetValue", 4) != 0;
     show(watchAndGetObject, on);
@@ -205,7 +210,7 @@ void Menus::miniGameCompleted(int id) {
     setFalse();
     showEntry(miniGameCompletedMenus, id, true);
     currentMiniGameSaved = id;
-    invoke("miniGameCompletedAnim", winScreenDelay(id));
+    invoke("miniGameCompletedAnim", MiniGameRegistry::Instance().entry(id).winScreenDelay);
 }
 
 void Menus::miniGameCompletedAnim() {
@@ -217,7 +222,7 @@ void Menus::miniGameCompletedAnim() {
 void Menus::showWinScreen() {
     show(miniGameCompletedMenu, true);
     trigger("miniGameCompleted");
-    MiniGamesManager::Instance().finishedMiniGame = true;
+    MiniGamesManager::Instance().winScreenShown();
 }
 
 // A chest room was closed: the win screen it stood in for comes up, the jackpot button stays as the
@@ -236,14 +241,15 @@ void Menus::miniGameFailed(int id) {
     setFalse();
     showEntry(miniGameFailedMenus, id, true);
     auto& loop = MiniGamesManager::Instance();
-    if (!loop.videoAvailable || loop.video || !offersSecondChance(id)) {
+    const MiniGameEntry& entry = MiniGameRegistry::Instance().entry(id);
+    if (!loop.videoAvailable || loop.video || !entry.secondChance) {
         invoke("miniGameFailedAnim", 1.0F);
         return;
     }
     loop.updateVideoAvailable();
     showEntry(miniGameFailedMenus, id, false);
     currentMiniGameSaved = id;
-    invoke("secondChanceAnim", id == Railvex ? 2.0F : 1.0F);
+    invoke("secondChanceAnim", entry.secondChanceDelay);
 }
 
 void Menus::miniGameFailedAnim() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -91,6 +92,8 @@ public:
     void updateKeys();
     void updateTrainHearts();
     void updateWatchAndGet();
+    // A feature switch arrived in the store: the screen it belongs to follows.
+    void switchStored(std::string_view storeKey);
 
     void setFalse();
     void setFalse3D();

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/CoinAnim.h"
 #include "game/flow/Menus.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 
 namespace game {
 

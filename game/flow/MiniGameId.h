@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The mini-game of a level. Any other value plays the Railvex run.
+// The mini-game of a level. Any other value, and an id without a registered mini-game, plays the
+// Railvex run.
 enum MiniGameId : int {
     Railvex = 0,
     Board = 1,
@@ -16,10 +17,5 @@ enum MiniGameId : int {
 };
 
 constexpr int miniGameCount = 9;
-
-// Mini-games whose loss can be revived by a second chance.
-constexpr bool offersSecondChance(int id) {
-    return id == Railvex || id == Commuters || id == Plank || id == TrainRush || id == Ticket;
-}
 
 } // namespace game

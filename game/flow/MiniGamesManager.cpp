@@ -10,8 +10,9 @@
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MenusAnimator.h"
-#include "game/flow/SceneInstance.h"
-#include "game/minigames/railvex/RailvexManager.h"
+#include "game/flow/MiniGame.h"
+#include "game/flow/MiniGameRegistry.h"
+#include "game/common/SceneInstance.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
@@ -32,15 +33,6 @@ MiniGamesManager::MiniGamesManager() {
 
 MiniGamesManager& MiniGamesManager::Instance() {
     return sceneInstance<MiniGamesManager>("MiniGamesManager");
-}
-
-int MiniGamesManager::playedBy(int /*id*/) {
-    // Every id is played by the train run until the other mini-games have managers of their own.
-    return Railvex;
-}
-
-MiniGame& MiniGamesManager::managerFor(int /*id*/) {
-    return RailvexManager::Instance();
 }
 
 void MiniGamesManager::awake() {
@@ -109,9 +101,7 @@ int MiniGamesManager::currentMiniGameNewOrder(int whichGame) {
 }
 
 void MiniGamesManager::prepareMiniGame() {
-    finishedMiniGame = false;
-    playingMiniGame = false;
-    waitingToPlayMiniGame = true;
+    phase_ = Phase::Waiting;
     playConfetti(false);
     for (auto& text : currentLevelText) {
         if (text) {
@@ -124,10 +114,22 @@ void MiniGamesManager::prepareMiniGame() {
         store.SetInt("currentMiniGame", 0);
         position = 0;
     }
-    currentMiniGame = currentMiniGameNewOrder(position);
+    currentMiniGame = levelMiniGame(position);
     Menus::Instance().prepareMiniGame(currentMiniGame);
-    managerFor(currentMiniGame).prepareMiniGame();
+    if (MiniGame* manager = currentManager()) {
+        manager->prepareMiniGame();
+    }
     CameraChangeView::Instance().changeMiniGame();
+}
+
+// The rotation's mini-game, or the one the developer's flag asks for. One without an entry is played
+// and shown as mini-game 0: the registry and the screens' lists by id fall back to it.
+int MiniGamesManager::levelMiniGame(int position) {
+    return onlyMiniGame >= 0 ? onlyMiniGame : currentMiniGameNewOrder(position);
+}
+
+MiniGame* MiniGamesManager::currentManager() const {
+    return MiniGameRegistry::Instance().manager(currentMiniGame);
 }
 
 void MiniGamesManager::update() {
@@ -137,7 +139,7 @@ void MiniGamesManager::update() {
 
 void MiniGamesManager::pollVideoAvailable() {
     timerVideoAvailable += scene().clock().deltaTime();
-    const float period = playingMiniGame ? timeVideoAvailablePlaying : timeVideoAvailable;
+    const float period = playingMiniGame() ? timeVideoAvailablePlaying : timeVideoAvailable;
     if (timerVideoAvailable >= period) {
         videoAvailable = QuilloAds::Instance().IsRewardedAdReady();
         timerVideoAvailable = 0.0F;
@@ -161,7 +163,7 @@ void MiniGamesManager::pollVideoAvailable() {
 
 void MiniGamesManager::checkStartTap() {
     const auto& input = scene().input();
-    if (!input.pointerWentDown() || !waitingToPlayMiniGame) {
+    if (!input.pointerWentDown() || !waitingToPlayMiniGame()) {
         return;
     }
     auto& ui = scene().system<engine::UiSystem>();
@@ -176,10 +178,10 @@ void MiniGamesManager::checkStartTap() {
 }
 
 void MiniGamesManager::startMiniGame() {
-    finishedMiniGame = false;
-    playingMiniGame = true;
-    waitingToPlayMiniGame = false;
-    managerFor(currentMiniGame).startMiniGame();
+    phase_ = Phase::Playing;
+    if (MiniGame* manager = currentManager()) {
+        manager->startMiniGame();
+    }
     Menus::Instance().startMiniGame(currentMiniGame);
     QuilloAnalytics::Instance().LogLevelStartWithIndex(currentLevel + 1);
 }
@@ -229,8 +231,7 @@ void MiniGamesManager::sendMilestoneEvent() const {
 }
 
 void MiniGamesManager::miniGameCompleted() {
-    playingMiniGame = false;
-    waitingToPlayMiniGame = false;
+    phase_ = Phase::Won;
     Menus::Instance().miniGameCompleted(currentMiniGame);
     playConfetti(true);
     markPlayedAndAdvance();
@@ -244,16 +245,18 @@ void MiniGamesManager::miniGameCompleted() {
     analytics.LogLevelCompletedWithIndex(currentLevel);
 }
 
+void MiniGamesManager::winScreenShown() {
+    phase_ = Phase::WinShown;
+}
+
 void MiniGamesManager::miniGameFailed() {
-    finishedMiniGame = true;
-    playingMiniGame = false;
-    waitingToPlayMiniGame = false;
+    phase_ = Phase::Lost;
     Menus::Instance().miniGameFailed(currentMiniGame);
     QuilloAnalytics::Instance().LogLevelFailedEventWithIndex(currentLevel + 1);
 }
 
 void MiniGamesManager::continueGame() {
-    if (!finishedMiniGame) {
+    if (!finishedMiniGame()) {
         return;
     }
     MenusAnimator::Instance().coinAnim();
@@ -269,7 +272,7 @@ void MiniGamesManager::rewardedVideo() {
 }
 
 void MiniGamesManager::rewardedVideoContinue() {
-    if (!finishedMiniGame) {
+    if (!finishedMiniGame()) {
         return;
     }
     MenusAnimator::Instance().coinAnim();
@@ -279,17 +282,17 @@ void MiniGamesManager::rewardedVideoContinue() {
 }
 
 void MiniGamesManager::retry() {
-    if (finishedMiniGame) {
+    if (finishedMiniGame()) {
         prepareMiniGame();
     }
 }
 
 void MiniGamesManager::secondChanceMiniGame() {
     updateVideoAvailable();
-    finishedMiniGame = false;
-    playingMiniGame = false;
-    waitingToPlayMiniGame = true;
-    managerFor(currentMiniGame).secondChance();
+    phase_ = Phase::Waiting;
+    if (MiniGame* manager = currentManager()) {
+        manager->secondChance();
+    }
     CameraChangeView::Instance().changeMiniGame();
     Menus::Instance().prepareMiniGame(currentMiniGame);
 }
@@ -299,12 +302,11 @@ void MiniGamesManager::skipLevel() {
 }
 
 void MiniGamesManager::continueSkipLevel() {
-    if (!playingMiniGame) {
+    if (!playingMiniGame()) {
         return;
     }
     Menus::Instance().skipLevel();
-    playingMiniGame = false;
-    waitingToPlayMiniGame = false;
+    phase_ = Phase::Won;
     playConfetti(true);
     markPlayedAndAdvance();
     engine::Log::line("currentLevel " + std::to_string(currentLevel));

@@ -20,10 +20,13 @@ class MiniGame;
 
 // Owner of the level loop: the level counter and the rotation position in the store, the prepare of
 // the current mini-game, the start tap, the end reports, the coins of a win, and the video-paid level
-// skip, second chance and tripled reward.
+// skip, second chance and tripled reward. The mini-games are those of MiniGameRegistry.
 class MiniGamesManager : public engine::Component {
 public:
     static constexpr int maxOrderLength = 20;
+
+    // Where the level loop stands. Won: the win is reported, its screen not yet interactive.
+    enum class Phase { Starting, Waiting, Playing, Won, WinShown, Lost };
 
     MiniGamesManager();
     static MiniGamesManager& Instance();
@@ -46,15 +49,18 @@ public:
     int currentMiniGameNewOrder(int whichGame);
     void updateVideoAvailable();
     void getSavedStatus();
+    // The win screen has become interactive (continue and the tripled reward now count).
+    void winScreenShown();
+    // Plays only this mini-game, level after level (a developer's flag); progress is kept as usual.
+    void playOnly(int id) { onlyMiniGame = id; }
 
-    // The mini-game whose manager plays an id: the id itself once its manager exists, else Railvex.
-    static int playedBy(int id);
-    static MiniGame& managerFor(int id);
+    Phase phase() const { return phase_; }
+    bool playingMiniGame() const { return phase_ == Phase::Playing; }
+    bool waitingToPlayMiniGame() const { return phase_ == Phase::Waiting; }
+    // The level is over and its end screen takes continue, retry or the tripled reward.
+    bool finishedMiniGame() const { return phase_ == Phase::WinShown || phase_ == Phase::Lost; }
 
     int currentLevel = 0;
-    bool playingMiniGame = false;
-    bool waitingToPlayMiniGame = false;
-    bool finishedMiniGame = false;
     int currentMiniGame = Railvex;
     std::array<int, miniGameCount> miniGamePlayed{};
     std::array<int, maxOrderLength> miniGameNewOrder{};
@@ -72,6 +78,7 @@ public:
     float timerReloadAd = 0.0F;
     float timeReloadAd = 5.0F;
     bool video = false;
+    int onlyMiniGame = -1;
 
 private:
     void pollVideoAvailable();
@@ -81,6 +88,10 @@ private:
     void drawCoinsWon();
     void reloadOrder();
     void sendMilestoneEvent() const;
+    MiniGame* currentManager() const;
+    int levelMiniGame(int position);
+
+    Phase phase_ = Phase::Starting;
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "game/flow/Follow3D.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "game/flow/HapticFeedback.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 
 namespace game {
 

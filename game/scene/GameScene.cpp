@@ -11,11 +11,10 @@
 #include "game/flow/CoinManager.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/Menus.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/minigames/railvex/RailvexManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
 #include "game/scene/KidRoomBuilder.h"
-#include "game/scene/RailvexBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/services/Ads.h"
 #include "game/services/AdsInit.h"
@@ -32,24 +31,23 @@ using engine::Vector3;
 
 namespace {
 
-// Designer values of the views.
-constexpr float railvexFieldOfView = 55.0F;
-constexpr float railvexShadowDistance = 60.0F;
 const Color sky = Color::hex(0x9AD7F5);
+constexpr float firstFieldOfView = 55.0F; // until the first level's view is taken
 
 void buildManagers(engine::Scene& scene, const GameSettings& settings) {
     GameObject& root = scene.createObject("Managers");
     engine::Transform* t = &root.transform();
     scene.createObject("GameConfig", t).addComponent<GameConfig>(settings);
     scene.createObject("iPhoneX", t).addComponent<iPhoneX>();
-    scene.createObject("QuilloAnalytics", t).addComponent<QuilloAnalytics>();
-    scene.createObject("QuilloAds", t).addComponent<QuilloAds>();
+    GameScene::wireServices(scene.createObject("QuilloAnalytics", t).addComponent<QuilloAnalytics>(),
+                 scene.createObject("QuilloAds", t).addComponent<QuilloAds>());
     scene.createObject("Ads", t).addComponent<Ads>();
     scene.createObject("AdsInit", t).addComponent<AdsInit>();
     scene.createObject("HapticFeedback", t).addComponent<HapticFeedback>();
     scene.createObject("CoinManager", t).addComponent<CoinManager>();
     scene.createObject("Menus", t).addComponent<Menus>();
     scene.createObject("CameraChangeView", t).addComponent<CameraChangeView>();
+    scene.createObject("MiniGameRegistry", t).addComponent<MiniGameRegistry>();
     scene.createObject("MiniGamesManager", t).addComponent<MiniGamesManager>();
 }
 
@@ -58,7 +56,7 @@ engine::Camera& buildCamera(engine::Scene& scene) {
     cameraObject.setTag(engine::Camera::mainCameraTag);
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.backgroundColor = sky;
-    camera.fieldOfView = railvexFieldOfView;
+    camera.fieldOfView = firstFieldOfView;
     camera.farClipPlane = 400.0F;
     GameObject& sun = scene.createObject("Sun");
     sun.transform().setLocalRotation(engine::Quaternion::euler(52.0F, -35.0F, 0.0F));
@@ -67,54 +65,53 @@ engine::Camera& buildCamera(engine::Scene& scene) {
     return camera;
 }
 
-void setUpViews(CameraChangeView& views, engine::Camera& camera, const RailvexBuilder::Result& railvex) {
-    views.cam = camera;
-    const Vector3 trainStart = railvex.train->transform().position();
-    const Vector3 eye = railvex.cameraMarker->transform().position();
-    const Vector3 lookAt = trainStart + Vector3{-14.0F, -1.0F, 2.5F};
-    const Vector3 rotation = engine::Quaternion::lookRotation(lookAt - eye).eulerAngles();
-    // Mini-games without a set of their own yet are played by the train run and share its view.
-    for (int id = 0; id < miniGameCount; ++id) {
-        const auto i = static_cast<std::size_t>(id);
-        views.cameraViewPos[i] = eye;
-        views.finalCameraView[i] = eye;
-        views.cameraRotation[i] = rotation;
-        views.cameraSize[i] = railvexFieldOfView;
-        views.cameraSizeX[i] = railvexFieldOfView;
-        views.shadowDistance[i] = railvexShadowDistance;
+// Each mini-game builds its set and joins the registry; its view goes to the camera and its set and
+// interface to the screens' lists by id.
+void buildMiniGames(const MiniGameStage& stage, const std::vector<MiniGameBuild>& miniGames) {
+    MiniGameRegistry& registry = MiniGameRegistry::Instance();
+    for (const MiniGameBuild build : miniGames) {
+        registry.add(build(stage));
     }
-    views.train = railvex.train;
-    views.camX = railvex.cameraMarker;
-    views.console = railvex.console;
-    views.handTutorial = railvex.handTutorial;
-    views.handTutorialX = railvex.handTutorialX;
-    camera.transform().setPosition(eye);
-    camera.transform().setRotation(engine::Quaternion::euler(rotation));
+    CameraChangeView& views = CameraChangeView::Instance();
+    Menus& menus = Menus::Instance();
+    menus.game3dObjects.assign(miniGameCount, {});
+    menus.game3dUI.assign(miniGameCount, {});
+    // An id without a mini-game shows mini-game 0, as it plays it.
+    for (int id = 0; id < miniGameCount; ++id) {
+        const MiniGameEntry& entry = registry.entry(id);
+        views.setView(id, entry.view, entry.follow);
+        menus.game3dObjects[static_cast<std::size_t>(id)] = entry.set;
+        menus.game3dUI[static_cast<std::size_t>(id)] = entry.interface;
+    }
+}
+
+void placeFirstView(CameraChangeView& views, engine::Camera& camera) {
+    views.cam = camera;
+    const CameraView& first = MiniGameRegistry::Instance().entry(Railvex).view;
+    camera.transform().setPosition(first.position);
+    camera.transform().setRotation(engine::Quaternion::euler(first.rotation));
 }
 
 } // namespace
 
-void GameScene::build(engine::Scene& scene, const GameSettings& settings) {
+// The gateways know no feature: what they deliver is routed here.
+void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
+    analytics.rotationReceived = [](const std::string& rotation) { MiniGamesManager::Instance().newOrderGA(rotation); };
+    analytics.switchStored = [](std::string_view storeKey) { Menus::Instance().switchStored(storeKey); };
+    ads.tripleRewardPaid = [] { MiniGamesManager::Instance().rewardedVideoContinue(); };
+    ads.secondChancePaid = [] { Menus::Instance().secondChanceReward(); };
+    ads.skipLevelPaid = [] { MiniGamesManager::Instance().skipLevel(); };
+}
+
+void GameScene::build(engine::Scene& scene, const GameSettings& settings, const std::vector<MiniGameBuild>& miniGames) {
     // Interface animations (fades, colours) must be known before the first animator starts.
     engine::UiAnimationProperties::registerAll();
     buildManagers(scene, settings);
     engine::Camera& camera = buildCamera(scene);
     engine::Canvas& gameCanvas = engine::Ui::createCanvas(scene, "GameCanvas", 0);
-    const RailvexBuilder::Result railvex =
-        RailvexBuilder::build(scene, camera.transform(), gameCanvas.transform());
-    setUpViews(CameraChangeView::Instance(), camera, railvex);
-
-    Menus& menus = Menus::Instance();
-    for (int id = 0; id < miniGameCount; ++id) {
-        menus.game3dObjects.push_back(railvex.set);
-        menus.game3dUI.push_back(railvex.interface);
-    }
-    // The lever console rides on the camera; it belongs to the game, not to the shop's view.
-    menus.gameMenu.push_back(railvex.console);
+    buildMiniGames({scene, camera.transform(), gameCanvas.transform()}, miniGames);
+    placeFirstView(CameraChangeView::Instance(), camera);
     const ScreensBuilder::Result screens = ScreensBuilder::build(scene);
-    auto& train = RailvexManager::Instance();
-    train.livesObj = screens.hearts;
-    train.livesAnimator = screens.heartAnimators;
     QuilloAds::Instance().gdprMenu = ConsentPanelBuilder::build(scene);
     KidRoomBuilder::build(*screens.kidRoom, CameraChangeView::Instance());
     scene.awakePending();

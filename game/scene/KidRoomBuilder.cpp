@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "game/flow/CameraChangeView.h"
-#include "game/scene/Props.h"
+#include "game/kit/Props.h"
 
 namespace game {
 

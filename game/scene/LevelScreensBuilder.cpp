@@ -6,11 +6,12 @@
 #include "engine/ui/Image.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGameId.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/scene/SceneKit.h"
-#include "game/scene/ScreenAnimations.h"
-#include "game/scene/ScreenKit.h"
-#include "game/scene/ScreenStyle.h"
+#include "game/kit/SceneKit.h"
+#include "game/kit/ScreenAnimations.h"
+#include "game/kit/ScreenKit.h"
+#include "game/kit/ScreenStyle.h"
 
 #include <array>
 #include <string>
@@ -25,33 +26,12 @@ using S = ScreenStyle;
 
 namespace {
 
-// What the screens say about each mini-game, by id.
-struct MiniGameWords {
-    const char* name;
-    const char* hint;
-};
-constexpr std::array<MiniGameWords, miniGameCount> miniGameWords{{
-    {"Train Run", "Slide up to go, stop at the station"},
-    {"Clean Board", "Hold and scrub the board clean"},
-    {"School Bus", "Hold to board, don't overfill the bus"},
-    {"Plank Bridge", "Hold to grow a plank, let go to drop it"},
-    {"Lockers", "One kind of thing in every locker"},
-    {"Train Taxi", "Swipe at junctions, pick up passengers"},
-    {"Train Rush", "Swipe to change lanes, dodge obstacles"},
-    {"Cafeteria", "Serve the two things ordered"},
-    {"Tickets", "Type the ticket number"},
-}};
-
 // Designer values of the level screens.
 constexpr float tapToPlayY = 820.0F; // from the bottom edge, clear of the mini-games' consoles
 constexpr float hintY = -420.0F;     // from the top edge, under the level
 constexpr float tapToPlayFont = 84.0F;
 constexpr Vector2 levelBadgeSize{420.0F, 110.0F};
 constexpr engine::Color levelBadgeColor = engine::Color::hex(0x3D3B4F, 0.35F);
-constexpr int heartCount = 3;
-constexpr float heartsY = -430.0F; // from the top edge
-constexpr float heartSpacing = 130.0F;
-constexpr Vector2 heartSize{100.0F, 100.0F};
 constexpr Vector2 skipButtonPlace{-170.0F, 200.0F}; // from the bottom-right corner
 constexpr Vector2 skipButtonSize{300.0F, 130.0F};
 constexpr Vector2 winBannerPlace{0.0F, 320.0F};  // inside the win card, which covers it
@@ -131,17 +111,33 @@ engine::Text& LevelScreensBuilder::levelBadge(Transform& parent, float fromTop) 
     return ScreenKit::label(pill.transform(), "LevelText", Ui::stretch(), "", S::levelFont, S::white, true);
 }
 
-LevelScreensBuilder::Hud LevelScreensBuilder::build(Transform& root, Menus& menus, MiniGamesManager& loop) {
-    waiting(root, menus, loop);
-    Hud hud = playing(root, menus, loop);
-    overlays(root, menus);
+void LevelScreensBuilder::build(Transform& root, Menus& menus, MiniGamesManager& loop,
+                                const MiniGameRegistry& miniGames) {
+    waiting(root, menus, loop, miniGames);
+    playing(root, menus, loop, miniGames);
+    overlays(root, menus, miniGames);
     winScreen(root, menus, loop);
     lossScreen(root, menus, loop);
     secondChance(root, menus, loop);
-    return hud;
 }
 
-void LevelScreensBuilder::waiting(Transform& root, Menus& menus, MiniGamesManager& loop) {
+namespace {
+// A part of a screen for every id, hidden; an id without a mini-game shows mini-game 0's, as it
+// plays it.
+template <class Build>
+void perMiniGame(const MiniGameRegistry& miniGames, Menus::ObjectList& parts, const Build& build) {
+    parts.assign(miniGameCount, {});
+    for (const MiniGameEntry* entry : miniGames.entries()) {
+        parts[static_cast<std::size_t>(entry->id)] = hidden(build(*entry));
+    }
+    for (int id = 0; id < miniGameCount; ++id) {
+        parts[static_cast<std::size_t>(id)] = parts[static_cast<std::size_t>(miniGames.played(id))];
+    }
+}
+} // namespace
+
+void LevelScreensBuilder::waiting(Transform& root, Menus& menus, MiniGamesManager& loop,
+                                  const MiniGameRegistry& miniGames) {
     GameObject& screen = ScreenKit::group(root, "WaitingToPlayMenu", Ui::stretch(), true);
     loop.currentLevelText.emplace_back(levelBadge(screen.transform(), S::levelTextY));
     engine::Text& tap = ScreenKit::label(screen.transform(), "TapToPlay",
@@ -149,29 +145,28 @@ void LevelScreensBuilder::waiting(Transform& root, Menus& menus, MiniGamesManage
                                          "Tap to play", tapToPlayFont, S::white, true);
     ScreenKit::dropShadow(tap.gameObject());
     tap.gameObject().addComponent<engine::Animator>(ScreenAnimations::pulse(""));
-    for (int id = 0; id < miniGameCount; ++id) {
-        GameObject& part = ScreenKit::group(screen.transform(), numbered("WaitingPart", id).c_str());
+    perMiniGame(miniGames, menus.waitingToPlayMenus, [&](const MiniGameEntry& entry) -> GameObject& {
+        GameObject& part = ScreenKit::group(screen.transform(), numbered("WaitingPart", entry.id).c_str());
         engine::Text& hint =
             ScreenKit::label(part.transform(), "Hint", Ui::at({0.5F, 1.0F}, {0.0F, hintY}, {960.0F, 80.0F}),
-                             miniGameWords[static_cast<std::size_t>(id)].hint, S::bodyFont, S::white, true);
+                             entry.hint, S::bodyFont, S::white, true);
         ScreenKit::dropShadow(hint.gameObject());
-        menus.waitingToPlayMenus.emplace_back(hidden(part));
-    }
+        return part;
+    });
     menus.waitingToPlayMenu = hidden(screen);
 }
 
-LevelScreensBuilder::Hud LevelScreensBuilder::playing(Transform& root, Menus& menus, MiniGamesManager& loop) {
-    Hud hud;
+void LevelScreensBuilder::playing(Transform& root, Menus& menus, MiniGamesManager& loop,
+                                  const MiniGameRegistry& miniGames) {
     GameObject& screen = ScreenKit::group(root, "PlayingMenu");
     loop.currentLevelText.emplace_back(levelBadge(screen.transform(), S::levelTextY));
-    for (int id = 0; id < miniGameCount; ++id) {
-        GameObject& part = ScreenKit::group(screen.transform(), numbered("PlayingPart", id).c_str());
-        if (id == Railvex) {
-            trainHearts(part.transform(), menus, hud);
+    perMiniGame(miniGames, menus.playingMenus, [&](const MiniGameEntry& entry) -> GameObject& {
+        GameObject& part = ScreenKit::group(screen.transform(), numbered("PlayingPart", entry.id).c_str());
+        if (entry.playingWidgets) {
+            entry.playingWidgets(part.transform());
         }
-        menus.playingMenus.emplace_back(hidden(part));
-        hud.playingParts.emplace_back(part);
-    }
+        return part;
+    });
     const auto skip = ScreenKit::videoButton(screen.transform(), "SkipLevelButton",
                                              Ui::at({1.0F, 0.0F}, skipButtonPlace, skipButtonSize), S::purple,
                                              "Skip", S::buttonFont);
@@ -180,37 +175,18 @@ LevelScreensBuilder::Hud LevelScreensBuilder::playing(Transform& root, Menus& me
     menus.skipLevelVideoImage = skip.mark;
     loop.moviesNotAvailable.emplace_back(skip.unavailable);
     menus.playingMenu = hidden(screen);
-    return hud;
 }
 
-// Grey slots with a red heart each; a lost heart goes and its slot pops.
-void LevelScreensBuilder::trainHearts(Transform& part, Menus& menus, Hud& hud) {
-    GameObject& widget =
-        ScreenKit::group(part, "TrainHearts", Ui::at({0.5F, 1.0F}, {0.0F, heartsY}, {420.0F, 120.0F}));
-    for (int i = 0; i < heartCount; ++i) {
-        const Vector2 at{(static_cast<float>(i) - 1.0F) * heartSpacing, 0.0F};
-        engine::Image& slot = ScreenKit::picture(widget.transform(), numbered("HeartSlot", i).c_str(),
-                                                 Ui::at({0.5F, 0.5F}, at, heartSize), S::emptySlot, S::heart);
-        engine::Image& heart = ScreenKit::picture(slot.transform(), numbered("Heart", i).c_str(),
-                                                  Ui::stretch(), S::white, S::heart);
-        hud.hearts.emplace_back(heart.gameObject());
-        hud.heartAnimators.push_back(SceneKit::popOnTrigger(slot.gameObject(), "", "anim"));
-    }
-    menus.trainHeartsObj = widget;
-}
-
-void LevelScreensBuilder::overlays(Transform& root, Menus& menus) {
+void LevelScreensBuilder::overlays(Transform& root, Menus& menus, const MiniGameRegistry& miniGames) {
     const auto popIn = ScreenAnimations::popIn("Banner");
-    for (int id = 0; id < miniGameCount; ++id) {
-        const char* name = miniGameWords[static_cast<std::size_t>(id)].name;
-        menus.miniGameCompletedMenus.emplace_back(
-            overlay(root, numbered("WinOverlay", id), winBannerPlace, S::winRibbon, "Complete!", name, popIn));
-    }
-    for (int id = 0; id < miniGameCount; ++id) {
-        const char* name = miniGameWords[static_cast<std::size_t>(id)].name;
-        menus.miniGameFailedMenus.emplace_back(
-            overlay(root, numbered("LossOverlay", id), lossBannerPlace, S::lossRibbon, "Oops!", name, popIn));
-    }
+    perMiniGame(miniGames, menus.miniGameCompletedMenus, [&](const MiniGameEntry& entry) -> GameObject& {
+        return overlay(root, numbered("WinOverlay", entry.id), winBannerPlace, S::winRibbon, "Complete!",
+                       entry.title.c_str(), popIn);
+    });
+    perMiniGame(miniGames, menus.miniGameFailedMenus, [&](const MiniGameEntry& entry) -> GameObject& {
+        return overlay(root, numbered("LossOverlay", entry.id), lossBannerPlace, S::lossRibbon, "Oops!",
+                       entry.title.c_str(), popIn);
+    });
 }
 
 void LevelScreensBuilder::winScreen(Transform& root, Menus& menus, MiniGamesManager& loop) {

@@ -6,9 +6,9 @@
 #include "engine/ui/Shadow.h"
 #include "game/flow/Follow3D.h"
 #include "game/flow/PickupTextManager.h"
-#include "game/scene/ScreenAnimations.h"
-#include "game/scene/ScreenKit.h"
-#include "game/scene/ScreenStyle.h"
+#include "game/kit/ScreenAnimations.h"
+#include "game/kit/ScreenKit.h"
+#include "game/kit/ScreenStyle.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/flow/Menus.h"
 #include "game/flow/SettingsScript.h"
-#include "game/scene/ScreenKit.h"
-#include "game/scene/ScreenStyle.h"
+#include "game/kit/ScreenKit.h"
+#include "game/kit/ScreenStyle.h"
 
 namespace game {
 

@@ -15,15 +15,16 @@
 #include "game/flow/FrameRate.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MenusAnimator.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/flow/PickupTextManager.h"
 #include "game/flow/SettingsScript.h"
 #include "game/scene/LevelScreensBuilder.h"
 #include "game/scene/PickupTextTemplates.h"
 #include "game/scene/PopupsBuilder.h"
-#include "game/scene/ScreenAnimations.h"
-#include "game/scene/ScreenKit.h"
-#include "game/scene/ScreenStyle.h"
+#include "game/kit/ScreenAnimations.h"
+#include "game/kit/ScreenKit.h"
+#include "game/kit/ScreenStyle.h"
 #include "game/services/GameConfig.h"
 #include "game/services/iPhoneX.h"
 
@@ -249,10 +250,7 @@ ScreensBuilder::Result ScreensBuilder::build(engine::Scene& scene) {
     menus.gameMenu.emplace_back(gameMenu);
     GameObject& gameTopBar = ScreenKit::group(gameMenu.transform(), "GameTopBar");
     keysWidget(gameTopBar.transform(), menus, result.keys);
-    LevelScreensBuilder::Hud hud = LevelScreensBuilder::build(gameMenu.transform(), menus, loop);
-    result.hearts = std::move(hud.hearts);
-    result.heartAnimators = std::move(hud.heartAnimators);
-    result.playingParts = std::move(hud.playingParts);
+    LevelScreensBuilder::build(gameMenu.transform(), menus, loop, MiniGameRegistry::Instance());
 
     GameObject& bar = topBar(root.transform(), managers.settings, CoinManager::Instance());
     menuButtons(root.transform(), menus);

@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace engine {
-class Animator;
 class GameObject;
 class Scene;
 } // namespace engine
@@ -14,7 +13,7 @@ namespace game {
 
 // Builds the game's screens on one canvas (portrait 1080 x 1920 reference) and wires them into the
 // managers of the game flow: Menus, MiniGamesManager, CoinManager, MenusAnimator, SettingsScript,
-// PickupTextManager. Call it after the managers, the camera and CameraChangeView exist.
+// PickupTextManager. Call it after the managers, the camera, CameraChangeView and the mini-games exist.
 //
 // Objects the bot and tests reach by name: ContinueButton, TripleButton, RetryButton, NoThanksButton,
 // SecondChanceButton, SkipLevelButton, ShopButton, GameButton, JackpotButton, SettingsButton,
@@ -27,10 +26,7 @@ public:
 
     struct Result {
         engine::Ref<engine::GameObject> canvas;
-        ObjectList hearts;                                         // for RailvexManager::livesObj
-        std::vector<engine::Ref<engine::Animator>> heartAnimators; // for RailvexManager::livesAnimator
-        ObjectList keys;         // the lit key icons of the keys widget, none lit yet
-        ObjectList playingParts; // per mini-game id, its part of the playing screen (Menus::playingMenus)
+        ObjectList keys; // the lit key icons of the keys widget, none lit yet
         engine::Ref<engine::GameObject> kidRoom;  // Menus::kidRoomObject, empty: the kid room goes in it
         engine::Ref<engine::GameObject> shopMenu; // the shop's interface group (Menus::shopMenu)
     };

@@ -1,6 +1,6 @@
 #include "game/services/GameConfig.h"
 
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 
 namespace game {
 

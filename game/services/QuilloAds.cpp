@@ -5,9 +5,7 @@
 #include "engine/services/AdMediationService.h"
 #include "engine/services/ServiceHost.h"
 #include "engine/store/SettingsStore.h"
-#include "game/flow/Menus.h"
-#include "game/flow/MiniGamesManager.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAnalytics.h"
 
@@ -27,23 +25,23 @@ constexpr std::size_t adUnitIdLength = 16;
 struct RewardRoute {
     bool QuilloAds::*flag;
     const char* kind;
-    void (*payout)();
+    std::function<void()> QuilloAds::*payout; // null: the kind's feature is not built yet
     std::string AttributionTokens::*token; // null: the kind sends no token
     const char* event;                     // null: the kind sends no analytics event
     bool eventBeforeToken;
 };
 
 const std::array<RewardRoute, 8> rewardRoutes{{
-    {&QuilloAds::rewardTripleBool, "triple", [] { MiniGamesManager::Instance().rewardedVideoContinue(); },
+    {&QuilloAds::rewardTripleBool, "triple", &QuilloAds::tripleRewardPaid,
      nullptr, nullptr, false},
-    {&QuilloAds::secondChanceBool, "second chance", [] { Menus::Instance().secondChanceReward(); },
+    {&QuilloAds::secondChanceBool, "second chance", &QuilloAds::secondChancePaid,
      &AttributionTokens::secondChance, "rw_second_chance", true},
     {&QuilloAds::rewardWatchAndGetBool, "watch and get", nullptr, &AttributionTokens::watchAndGet, nullptr,
      false},
     {&QuilloAds::rewardOneTimeOfferBool, "one-time offer", nullptr, &AttributionTokens::oneTimeOffer, nullptr,
      false},
     {&QuilloAds::rewardChestBool, "chest", nullptr, &AttributionTokens::chest, nullptr, false},
-    {&QuilloAds::rewardSkipLevel, "skip level", [] { MiniGamesManager::Instance().skipLevel(); },
+    {&QuilloAds::rewardSkipLevel, "skip level", &QuilloAds::skipLevelPaid,
      &AttributionTokens::skipLevel, "rw_skip_level", false},
     {&QuilloAds::rewardSmallChest, "small chest", nullptr, &AttributionTokens::smallChest,
      "rw_small_chest_room", false},
@@ -329,8 +327,8 @@ void QuilloAds::payOut() {
     if (route == rewardRoutes.end()) {
         return; // no kind was asked for
     }
-    if (route->payout != nullptr) {
-        route->payout();
+    if (route->payout != nullptr && this->*route->payout) {
+        (this->*route->payout)();
     } else {
         engine::Log::line(std::string("reward ") + route->kind + ": feature not built");
     }

@@ -71,6 +71,11 @@ public:
     std::function<void()> PreRewardCallBack;
     std::function<void()> RewardedAdDisplayedCallBack;
 
+    // What the reward kinds pay out: the features' operations, wired by the scene builder.
+    std::function<void()> tripleRewardPaid;
+    std::function<void()> secondChancePaid;
+    std::function<void()> skipLevelPaid;
+
     std::string SdkKey;
     std::string RewardedAdUnitId;
     bool isRewardAvailable = false;

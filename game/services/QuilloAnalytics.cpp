@@ -4,9 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/services/ServiceHost.h"
 #include "engine/store/SettingsStore.h"
-#include "game/flow/Menus.h"
-#include "game/flow/MiniGamesManager.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 #include "game/services/GameConfig.h"
 
 #include <array>
@@ -33,21 +31,21 @@ struct RemoteNumber {
     const char* remoteKey;
     const char* defaultValue;
     const char* storeKey;
-    void (*refresh)();      // run whether or not the value parsed, so the screens follow the store
+    bool refreshes;         // the screens re-read it whether or not the value parsed
     const char* rawLogLine; // null: the raw value is not logged
 };
 
 const std::array<RemoteNumber, 9> remoteNumbers{{
-    {"OneTimeOffer", "5", "oneTimeOfferValue", nullptr, nullptr},
-    {"watchAndGet", "4", "watchAndGetValue", [] { Menus::Instance().updateWatchAndGet(); }, nullptr},
+    {"OneTimeOffer", "5", "oneTimeOfferValue", false, nullptr},
+    {"watchAndGet", "4", "watchAndGetValue", true, nullptr},
     // The kid room re-reads its saved state after this one (only when it parsed) once it is built.
-    {"level2Room", "25", "levelUnlockSecondRoom", nullptr, nullptr},
-    {"skipLevelRv", "0", "skipLevel", nullptr, "Json start skip level "},
-    {"smallChestRoom", "0", "smallChestRoom", nullptr, "Json start smallChestRoom "},
-    {"dailyJackpotRv", "0", "dailyJackpotRv", [] { Menus::Instance().updateJackpot(); }, nullptr},
-    {"keysOn", "1", "keysOn", [] { Menus::Instance().updateKeys(); }, nullptr},
-    {"trainHearts", "1", "trainHearts", [] { Menus::Instance().updateTrainHearts(); }, nullptr},
-    {"pushNotifications", "0", "pushNotifications", nullptr, nullptr},
+    {"level2Room", "25", "levelUnlockSecondRoom", false, nullptr},
+    {"skipLevelRv", "0", "skipLevel", false, "Json start skip level "},
+    {"smallChestRoom", "0", "smallChestRoom", false, "Json start smallChestRoom "},
+    {"dailyJackpotRv", "0", "dailyJackpotRv", true, nullptr},
+    {"keysOn", "1", "keysOn", true, nullptr},
+    {"trainHearts", "1", "trainHearts", true, nullptr},
+    {"pushNotifications", "0", "pushNotifications", false, nullptr},
 }};
 
 // A 32-bit signed decimal, white space around it and a leading sign allowed.
@@ -102,9 +100,6 @@ void applyNumber(const RemoteNumber& entry, const std::string& text, engine::Set
     } else {
         engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " + quoted(text) +
                           " is not a whole number; " + entry.storeKey + " keeps its value");
-    }
-    if (entry.refresh != nullptr) {
-        entry.refresh();
     }
 }
 
@@ -208,10 +203,15 @@ void QuilloAnalytics::SetDefaults() {
 void QuilloAnalytics::updateValues() {
     const std::string rotation = value(rotationKey).asString();
     engine::Log::line("Fetch Quillo Value offline:  " + printable(rotation));
-    MiniGamesManager::Instance().newOrderGA(rotation);
+    if (rotationReceived) {
+        rotationReceived(rotation);
+    }
     engine::SettingsStore& store = scene().store();
     for (const RemoteNumber& entry : remoteNumbers) {
         applyNumber(entry, value(entry.remoteKey).asString(), store);
+        if (entry.refreshes && switchStored) {
+            switchStored(entry.storeKey);
+        }
     }
 }
 

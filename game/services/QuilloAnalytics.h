@@ -5,9 +5,11 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -39,6 +41,11 @@ public:
 
     // The remote keys and their local defaults.
     static std::map<std::string, std::string> remoteDefaults();
+
+    // Where the remote values go, wired by the scene builder: the rotation string as it came, and the
+    // store key of a feature switch the screens must re-read.
+    std::function<void(const std::string& rotation)> rotationReceived;
+    std::function<void(std::string_view storeKey)> switchStored;
 
     void LogEvent(const std::string& name);
     void LogAttributionEvent(const std::string& token);

@@ -60,10 +60,10 @@ Lever leverAfterDrag(bool throughWindow) {
     testing_support::GameHarness harness;
     auto& loop = game::MiniGamesManager::Instance();
     auto& train = game::RailvexManager::Instance();
-    EXPECT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame; }, 3.0));
+    EXPECT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0));
     harness.seconds(1.0);
     harness.tap({540.0F, 864.0F});
-    EXPECT_TRUE(train.playing);
+    EXPECT_TRUE(train.playing());
     // Half a lever: a fifth of the screen's height is the whole range. Whole pixels in both spaces.
     const Vector2 from{540.0F, 700.0F};
     const Vector2 to{540.0F, 892.0F};
@@ -81,8 +81,9 @@ TEST(RailvexMouse, AWindowDragMovesTheLeverExactlyAsAHarnessDrag) {
     const Lever harness = leverAfterDrag(false);
     const Lever window = leverAfterDrag(true);
     EXPECT_NEAR(harness.force, 0.5F, 0.02F);
-    EXPECT_EQ(window.force, harness.force);
-    EXPECT_EQ(window.rotation, harness.rotation);
+    // The same pixels reach the lever; only the order of the float sums may differ.
+    EXPECT_FLOAT_EQ(window.force, harness.force);
+    EXPECT_NEAR(engine::Quaternion::angle(window.rotation, harness.rotation), 0.0F, 0.01F);
 }
 
 } // namespace

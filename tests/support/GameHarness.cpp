@@ -37,7 +37,8 @@ GameHarness::GameHarness(Options options) : options_(options) {
     engine::Scene::setCurrent(scene_.get());
     scene_->setStore(*store_);
     if (options_.buildGame) {
-        game::GameScene::build(*scene_, game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json"));
+        game::GameScene::build(*scene_, game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json"),
+                               options_.miniGames);
     }
 }
 

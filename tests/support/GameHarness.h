@@ -3,10 +3,12 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Vector2.h"
 #include "engine/store/SettingsStore.h"
+#include "game/minigames/MiniGames.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -19,6 +21,7 @@ public:
         bool buildGame = true;          // false: an empty scene for engine tests
         bool keepStoreOnDisk = false;   // true: a store file in a fresh temporary folder
         float frameSeconds = 1.0F / 60.0F;
+        std::vector<game::MiniGameBuild> miniGames = game::MiniGames::all();
     };
 
     GameHarness();

@@ -8,7 +8,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/flow/SceneInstance.h"
+#include "game/common/SceneInstance.h"
 #include "game/minigames/railvex/ObstacleHit.h"
 #include "game/minigames/railvex/TrainCar.h"
 #include "game/minigames/railvex/TrainPiece.h"
@@ -65,7 +65,7 @@ void RailvexManager::placeWarning() {
 
 void RailvexManager::prepareMiniGame() {
     inEndArea = false;
-    prepared = true;
+    phase = Phase::Idle; // a play still running (a skipped level) ends here
     if (train && startPoint) {
         train->transform().setPosition(startPoint->transform().position());
     }
@@ -113,7 +113,7 @@ void RailvexManager::changeLevel() {
 
 void RailvexManager::startMiniGame() {
     force = 0.0F;
-    playing = true;
+    phase = Phase::Running;
     speed = 0.0F;
     temperature = 0.0F;
     newTemperature = 0.0F;
@@ -121,7 +121,7 @@ void RailvexManager::startMiniGame() {
 
 void RailvexManager::secondChance() {
     force = 0.0F;
-    prepared = true;
+    phase = Phase::Idle;
     resetEngine();
     clearLevel();
     changeLevel();
@@ -225,7 +225,7 @@ void RailvexManager::fixedUpdate() {
     if (scene().input().pointerWentDown() && !scene().system<engine::UiSystem>().isPointerOverUI()) {
         first = true;
     }
-    if (playing) {
+    if (playing()) {
         readLever(dt);
         drive(dt);
         if (speed <= stopFraction * maxSpeed && force <= stopFraction && inEndArea) {
@@ -239,21 +239,21 @@ void RailvexManager::fixedUpdate() {
         turnLever();
         drive(dt);
     }
-    if (playing) {
+    if (playing()) {
         timeBetweenHaptics = Mathf::lerp(0.55F, 0.035F, speed / maxSpeed);
     }
     if (MiniGamesManager::Instance().currentMiniGame == Railvex && trainAnimator) {
         trainAnimator->setBool("shake", speed >= shakeFraction * maxSpeed);
     }
     updateTemperature(dt);
-    if (playing && temperature >= overheatLevel) {
+    if (playing() && temperature >= overheatLevel) {
         smokeActive(true);
         levelFailed();
     }
 }
 
 void RailvexManager::miniGameCompleted() {
-    if (!playing) {
+    if (!playing()) {
         return;
     }
     MiniGamesManager::Instance().miniGameCompleted();
@@ -261,8 +261,7 @@ void RailvexManager::miniGameCompleted() {
     auto& store = scene().store();
     levelPlaygroundType = levelPlaygroundType + 1 >= pieces ? 0 : levelPlaygroundType + 1;
     store.SetInt("backgroundTypeTrain", levelPlaygroundType);
-    playing = false;
-    prepared = false;
+    phase = Phase::Ended;
     level = level + 1 >= pieces ? 0 : level + 1;
     store.SetInt("levelTrain", level);
     force = 0.0F;
@@ -301,11 +300,10 @@ void RailvexManager::levelFailed() {
     smokeActive(true);
     whiteSmokeActive(false);
     force = 0.0F;
-    if (playing) {
+    if (playing()) {
         MiniGamesManager::Instance().miniGameFailed();
     }
-    playing = false;
-    prepared = false;
+    phase = Phase::Ended;
     QuilloAnalytics::Instance().LogAttributionEvent(GameConfig::Instance().settings.tokens.railvexFailed);
 }
 

@@ -19,6 +19,10 @@ namespace game {
 // the engine; obstacles on the way cost hearts; the station's end area wins.
 class RailvexManager : public MiniGame {
 public:
+    // Idle: a level is built and waits for the start. Running: it is played. Ended: won or lost, the
+    // train coasts and the crossings send no more cars.
+    enum class Phase { Ended, Idle, Running };
+
     RailvexManager();
     static RailvexManager& Instance();
 
@@ -69,8 +73,9 @@ public:
     std::vector<engine::Template> playgroundType;
     int levelPlaygroundType = 0;
     int level = 0;
-    bool playing = false;
-    bool prepared = false;
+    Phase phase = Phase::Ended;
+    bool playing() const { return phase == Phase::Running; }
+    bool prepared() const { return phase != Phase::Ended; }
     engine::Ref<engine::GameObject> trainParent;
     std::vector<engine::Ref<engine::ParticleSystem>> smoke;
     std::vector<engine::Ref<engine::ParticleSystem>> smokeWhite;

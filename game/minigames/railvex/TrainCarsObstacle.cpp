@@ -9,7 +9,7 @@ namespace game {
 
 void TrainCarsObstacle::update() {
     const auto& manager = RailvexManager::Instance();
-    if (!manager.prepared || !manager.train) {
+    if (!manager.prepared() || !manager.train) {
         return;
     }
     if (manager.train->transform().position().x <= transform().position().x) {

@@ -32,10 +32,10 @@ struct HapticsSettingsTest : ::testing::Test {
         harness.drag(from, from + engine::Vector2{0.0F, 150.0F}, 0.2);
         harness.seconds(1.5);
         game::RailvexManager::Instance().reachedEnd();
-        EXPECT_TRUE(harness.runUntil([&] { return screens.loop.finishedMiniGame; }, 3.0));
+        EXPECT_TRUE(harness.runUntil([&] { return screens.loop.finishedMiniGame(); }, 3.0));
         EXPECT_TRUE(screens.tapButton("ContinueButton"));
         harness.seconds(3.0);
-        EXPECT_TRUE(screens.loop.waitingToPlayMiniGame);
+        EXPECT_TRUE(screens.loop.waitingToPlayMiniGame());
         return screens.pulses() - before;
     }
 };

@@ -29,7 +29,7 @@ TEST_F(MenusTest, TheShopKeepsTheWaitingScreenAndNoTapThereStartsALevel) {
     EXPECT_FALSE(screens.shown("WaitingToPlayMenu")); // the game's interface is put away
     EXPECT_TRUE(game::CameraChangeView::Instance().inShop);
     harness.tap(screens.freeSpot());
-    EXPECT_FALSE(screens.loop.playingMiniGame);
+    EXPECT_FALSE(screens.loop.playingMiniGame());
 
     ASSERT_TRUE(screens.tapButton("GameButton"));
     EXPECT_FALSE(menus.inShop);
@@ -120,7 +120,7 @@ TEST_F(MenusTest, ClosingAChestRoomBringsUpTheWinScreenWithoutTheJackpotButton) 
     menus.setFalse3D();
     menus.continueChestMenu();
     EXPECT_TRUE(screens.shown("MiniGameCompletedMenu"));
-    EXPECT_TRUE(screens.loop.finishedMiniGame);
+    EXPECT_TRUE(screens.loop.finishedMiniGame());
     EXPECT_TRUE(screens.shown("ShopButton"));
     EXPECT_FALSE(screens.shown("JackpotButton"));
     EXPECT_TRUE(menus.game3dObjects.front()->activeSelf());

@@ -24,7 +24,7 @@ struct RotationTest : ::testing::Test {
     void winLevel() {
         loop.startMiniGame();
         loop.miniGameCompleted();
-        ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame; }, 3.0));
+        ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame(); }, 3.0));
         loop.continueGame();
     }
 
@@ -43,7 +43,7 @@ TEST_F(RotationTest, FreshStoreStartsAtLevelOnePositionZero) {
     EXPECT_EQ(loop.currentMiniGame, 0);
     EXPECT_EQ(loop.totalMiniGames, 9);
     EXPECT_EQ(harness.store().GetInt("currentMiniGame", 0), 0);
-    EXPECT_TRUE(loop.waitingToPlayMiniGame);
+    EXPECT_TRUE(loop.waitingToPlayMiniGame());
 }
 
 TEST_F(RotationTest, DefaultOrderRunsItsNineMiniGamesThenStartsOver) {
@@ -101,7 +101,7 @@ TEST_F(RotationTest, AWinPaysThirtyToSeventyNineCoinsOnContinueOnly) {
     for (int i = 0; i < 150; ++i) {
         loop.startMiniGame();
         loop.miniGameCompleted();
-        ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame; }, 3.0));
+        ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame(); }, 3.0));
         const float before = harness.store().GetFloat("coins0", 0.0F);
         const float won = loop.coinsWon;
         ASSERT_EQ(won, static_cast<float>(static_cast<int>(won)));
@@ -120,7 +120,7 @@ TEST_F(RotationTest, AWinPaysThirtyToSeventyNineCoinsOnContinueOnly) {
 TEST_F(RotationTest, TripledRewardPaysThreeTimesTheSameCoinsOnce) {
     loop.startMiniGame();
     loop.miniGameCompleted();
-    ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame; }, 3.0));
+    ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame(); }, 3.0));
     const float won = loop.coinsWon;
     loop.rewardedVideoContinue();
     loop.rewardedVideoContinue();
@@ -155,11 +155,11 @@ TEST_F(RotationTest, LostLevelKeepsCounterAndPositionForRetry) {
     winLevel();
     loop.startMiniGame();
     loop.miniGameFailed();
-    EXPECT_TRUE(loop.finishedMiniGame);
+    EXPECT_TRUE(loop.finishedMiniGame());
     loop.retry();
     EXPECT_EQ(loop.currentLevel, 1);
     EXPECT_EQ(loop.currentMiniGame, 1);
-    EXPECT_TRUE(loop.waitingToPlayMiniGame);
+    EXPECT_TRUE(loop.waitingToPlayMiniGame());
 }
 
 TEST_F(RotationTest, SkipCountsTheLevelWithoutPayingAndOnlyWhilePlaying) {
@@ -169,7 +169,7 @@ TEST_F(RotationTest, SkipCountsTheLevelWithoutPayingAndOnlyWhilePlaying) {
     loop.skipLevel();
     EXPECT_EQ(loop.currentLevel, 1);
     EXPECT_EQ(harness.store().GetFloat("coins0", 0.0F), 0.0F);
-    EXPECT_TRUE(loop.waitingToPlayMiniGame);
+    EXPECT_TRUE(loop.waitingToPlayMiniGame());
 }
 
 } // namespace

@@ -45,12 +45,12 @@ struct ScreenDriver {
 
     // The loading screen has gone and the first level waits for its tap.
     bool waitForFirstLevel() {
-        return harness.runUntil([&] { return menus.loadingIsOver && loop.waitingToPlayMiniGame; }, 5.0);
+        return harness.runUntil([&] { return menus.loadingIsOver && loop.waitingToPlayMiniGame(); }, 5.0);
     }
 
     bool startLevel() {
         harness.tap(freeSpot());
-        return loop.playingMiniGame;
+        return loop.playingMiniGame();
     }
 
     std::string levelText() const { return loop.currentLevelText.front()->text(); }

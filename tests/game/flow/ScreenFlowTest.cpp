@@ -53,17 +53,17 @@ TEST_F(ScreenFlowTest, AWonLevelShowsItsOverlayThenTheWinScreenAndContinuePaysTh
     EXPECT_FALSE(screens.shown("PlayingMenu"));
     harness.seconds(0.9);
     EXPECT_FALSE(screens.shown("MiniGameCompletedMenu"));
-    EXPECT_FALSE(screens.loop.finishedMiniGame);
+    EXPECT_FALSE(screens.loop.finishedMiniGame());
     harness.seconds(0.2);
     ASSERT_TRUE(screens.shown("MiniGameCompletedMenu"));
-    EXPECT_TRUE(screens.loop.finishedMiniGame);
+    EXPECT_TRUE(screens.loop.finishedMiniGame());
     EXPECT_TRUE(screens.shown("ShopButton"));
     const float won = screens.loop.coinsWon;
     EXPECT_EQ(screens.loop.coinsWonText.front()->text(), "+" + CoinManager::displayCoins(won));
 
     ASSERT_TRUE(screens.tapButton("ContinueButton"));
     EXPECT_EQ(harness.store().GetFloat("coins0", -1.0F), won);
-    EXPECT_TRUE(screens.loop.waitingToPlayMiniGame);
+    EXPECT_TRUE(screens.loop.waitingToPlayMiniGame());
     EXPECT_EQ(screens.levelText(), "Level 2");
     harness.seconds(0.5);
     EXPECT_EQ(counterText(), "0"); // the counter starts counting up to 1 s after the payout
@@ -102,7 +102,7 @@ TEST_F(ScreenFlowTest, ALossWithAVideoReadyOffersASecondChanceThatTimesOut) {
     EXPECT_TRUE(screens.shown("ShopButton"));
 
     ASSERT_TRUE(screens.tapButton("RetryButton"));
-    EXPECT_TRUE(screens.loop.waitingToPlayMiniGame);
+    EXPECT_TRUE(screens.loop.waitingToPlayMiniGame());
     EXPECT_FALSE(screens.shown("MiniGameFailedMenu"));
     EXPECT_EQ(screens.levelText(), "Level 1");
 }

@@ -25,31 +25,31 @@ struct StartTapTest : ::testing::Test {
 
 TEST_F(StartTapTest, RefusedWhileTheLoadingScreenIsUp) {
     harness.seconds(1.1);
-    ASSERT_TRUE(loop.waitingToPlayMiniGame);
+    ASSERT_TRUE(loop.waitingToPlayMiniGame());
     ASSERT_FALSE(menus.loadingIsOver);
     harness.tap(freeSpot());
-    EXPECT_FALSE(loop.playingMiniGame);
+    EXPECT_FALSE(loop.playingMiniGame());
     harness.seconds(0.5);
     EXPECT_TRUE(menus.loadingIsOver);
     harness.tap(freeSpot());
-    EXPECT_TRUE(loop.playingMiniGame);
+    EXPECT_TRUE(loop.playingMiniGame());
 }
 
 TEST_F(StartTapTest, RefusedOnTheInterfaceAndWhileTheShopIsOpen) {
     harness.seconds(2.0);
     harness.tap(centreOf("SettingsButton"));
-    EXPECT_FALSE(loop.playingMiniGame);
+    EXPECT_FALSE(loop.playingMiniGame());
     harness.tap(centreOf("SettingsCloseButton"));
 
     harness.tap(centreOf("ShopButton"));
     ASSERT_TRUE(menus.inShop);
     harness.tap(freeSpot());
-    EXPECT_FALSE(loop.playingMiniGame);
+    EXPECT_FALSE(loop.playingMiniGame());
     harness.tap(centreOf("GameButton"));
     ASSERT_FALSE(menus.inShop);
-    EXPECT_TRUE(loop.waitingToPlayMiniGame);
+    EXPECT_TRUE(loop.waitingToPlayMiniGame());
     harness.tap(freeSpot());
-    EXPECT_TRUE(loop.playingMiniGame);
+    EXPECT_TRUE(loop.playingMiniGame());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ TEST_F(RailvexPlay, DrivingIntoTheStationWinsAndTheTrainBrakesToAStop) {
     ASSERT_TRUE(driveUntil([&] { return loop.currentLevel == 1; }, 60.0));
     EXPECT_TRUE(train.inEndArea);
     EXPECT_EQ(train.livesLeft, 3);
-    EXPECT_FALSE(train.playing);
+    EXPECT_FALSE(train.playing());
     EXPECT_EQ(train.force, 0.0F);
     harness.seconds(3.0);
     EXPECT_LT(train.speed, 0.05F);
@@ -27,9 +27,9 @@ TEST_F(RailvexPlay, FullLeverOverheatsTheEngineAndLoses) {
     usePiece(0);
     startLevel();
     leverTo(1.0F);
-    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 10.0));
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame(); }, 10.0));
     EXPECT_GE(train.temperature, 0.99F);
-    EXPECT_FALSE(train.playing);
+    EXPECT_FALSE(train.playing());
     EXPECT_EQ(loop.currentLevel, 0);
     EXPECT_EQ(train.force, 0.0F);
 }
@@ -91,25 +91,25 @@ struct CrossingHits : RailvexPlay {
 
 TEST_F(CrossingHits, ThreeHitsLoseTheLevel) {
     stopOnTheCrossing();
-    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame(); }, 30.0));
     EXPECT_EQ(train.livesLeft, 0);
     EXPECT_EQ(loop.currentLevel, 0);
 }
 
 TEST_F(CrossingHits, WithoutHeartsTheFirstHitLoses) {
     stopOnTheCrossing(0);
-    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame(); }, 30.0));
     EXPECT_EQ(train.livesLeft, 2);
 }
 
 TEST_F(CrossingHits, SecondChanceContinuesWhereTheTrainStoppedWithOneHeart) {
     stopOnTheCrossing();
-    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 30.0));
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame(); }, 30.0));
     const float stoppedAt = trainX();
     loop.secondChanceMiniGame();
     EXPECT_EQ(train.livesLeft, 1);
     EXPECT_EQ(train.temperature, 0.0F);
-    EXPECT_TRUE(train.prepared);
+    EXPECT_TRUE(train.prepared());
     EXPECT_NEAR(trainX(), stoppedAt, 0.5F);
     harness.frame();
     // Every obstacle of the piece stands again, none knocked loose.
@@ -119,9 +119,9 @@ TEST_F(CrossingHits, SecondChanceContinuesWhereTheTrainStoppedWithOneHeart) {
         EXPECT_FALSE(o->hit);
     }
     harness.tap(startTapPoint());
-    ASSERT_TRUE(train.playing);
+    ASSERT_TRUE(train.playing());
     leverTo(0.6F);
-    EXPECT_TRUE(driveUntil([&] { return loop.currentLevel == 1 || loop.finishedMiniGame; }, 60.0));
+    EXPECT_TRUE(driveUntil([&] { return loop.currentLevel == 1 || loop.finishedMiniGame(); }, 60.0));
 }
 
 TEST_F(RailvexPlay, PieceIndexAndLevelWrapTogether) {
@@ -147,7 +147,7 @@ TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
     for (int round = 0; round < 3; ++round) {
         startLevel();
         leverTo(0.5F);
-        ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame; }, 90.0));
+        ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame(); }, 90.0));
         ASSERT_EQ(loop.currentLevel, round + 1);
         harness.seconds(0.5);
         usePiece(0);
@@ -155,7 +155,7 @@ TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
             tapButton("LikeNoButton"); // the rate prompt of the third win
         }
         tapButton("ContinueButton");
-        ASSERT_TRUE(loop.waitingToPlayMiniGame) << "round " << round;
+        ASSERT_TRUE(loop.waitingToPlayMiniGame()) << "round " << round;
         int loose = 0;
         for (const auto* o : harness.scene().findObjectsOfType<game::ObstacleHit>(true)) {
             loose += o->gameObject().getComponentInParent<game::TrainPiece>() == nullptr ? 1 : 0;

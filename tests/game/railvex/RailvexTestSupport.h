@@ -22,14 +22,14 @@ struct RailvexPlay : ::testing::Test {
     void usePiece(int piece) { train.levelPlaygroundType = piece; }
 
     void waitForLevel() {
-        ASSERT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame; }, 3.0));
+        ASSERT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0));
         harness.seconds(1.0); // the loading screen lifts at 1.5 s at the earliest
     }
 
     void startLevel() {
         waitForLevel();
         harness.tap(startTapPoint());
-        ASSERT_TRUE(train.playing);
+        ASSERT_TRUE(train.playing());
     }
 
     engine::Vector2 startTapPoint() {

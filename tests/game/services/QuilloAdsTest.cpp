@@ -42,7 +42,7 @@ TEST_F(QuilloAdsTest, TheTripledRewardPaysThreeTimesTheWonCoinsOnce) {
     EXPECT_EQ(game.eventsSince(mark), rewardEvents({}));
     EXPECT_EQ(results, (std::vector<game::RewardAdResult>{game::RewardAdResult::Reward}));
     EXPECT_EQ(game.loop->currentLevel, level);
-    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame());
 
     // The kind stays selected, but a second video has no win screen left to pay.
     game.ads->ShowRewardedAd();
@@ -60,7 +60,7 @@ TEST_F(QuilloAdsTest, AVideoClosedBeforeItsEndPaysNothingAndSendsNothing) {
     EXPECT_TRUE(game.eventsSince(mark).empty());
     EXPECT_FALSE(game.ads->isRewardAvailable);
     EXPECT_EQ(results, (std::vector<game::RewardAdResult>{game::RewardAdResult::Skipped}));
-    EXPECT_TRUE(game.loop->finishedMiniGame); // the win screen is still up
+    EXPECT_TRUE(game.loop->finishedMiniGame()); // the win screen is still up
 }
 
 TEST_F(QuilloAdsTest, OfTwoRequestsInARowOnlyTheLastIsPaid) {
@@ -88,8 +88,8 @@ TEST_F(QuilloAdsTest, TheSecondChanceRevivesTheLostLevel) {
     ASSERT_TRUE(game.watchVideo());
     EXPECT_EQ(game.eventsSince(mark),
               rewardEvents({"analytics event rw_second_chance", "attribution attribution rwscnd"}));
-    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
-    EXPECT_FALSE(game.loop->finishedMiniGame);
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame());
+    EXPECT_FALSE(game.loop->finishedMiniGame());
     EXPECT_EQ(game.loop->currentLevel, level);
     EXPECT_EQ(game::RailvexManager::Instance().livesLeft, 1);
 }
@@ -102,7 +102,7 @@ TEST_F(QuilloAdsTest, TheSkipLevelVideoCountsTheLevelWithoutAWin) {
     ASSERT_TRUE(game.watchVideo());
     EXPECT_EQ(game.loop->currentLevel, level + 1);
     EXPECT_EQ(game.store().GetInt("currentLevel", 0), level + 1);
-    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame());
     EXPECT_EQ(game.eventsSince(mark),
               rewardEvents({"attribution attribution rwskip", "analytics event rw_skip_level"}));
 }
@@ -176,8 +176,8 @@ TEST_F(QuilloAdsTest, TapsOnTheVideoNeverStartTheLevelUnderneath) {
     ASSERT_TRUE(game.videoShows());
     game.harness.tap(game.harness.screenCenter());
     game.harness.tap({100.0F, 100.0F});
-    EXPECT_TRUE(game.loop->waitingToPlayMiniGame);
-    EXPECT_FALSE(game.loop->playingMiniGame);
+    EXPECT_TRUE(game.loop->waitingToPlayMiniGame());
+    EXPECT_FALSE(game.loop->playingMiniGame());
 }
 
 TEST(QuilloAdsSettingsTest, IdentifiersAreChecked) {

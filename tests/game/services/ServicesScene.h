@@ -19,6 +19,8 @@
 #include "game/services/GameConfig.h"
 #include "game/services/GameSettings.h"
 #include "game/services/QuilloAds.h"
+#include "game/scene/GameScene.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/services/QuilloAnalytics.h"
 #include "tests/support/GameHarness.h"
 
@@ -58,8 +60,9 @@ public:
         scene.createObject("GameConfig", managers).addComponent<game::GameConfig>(settings);
         scene.createObject("Ads", managers).addComponent<game::Ads>();
         scene.createObject("AdsInit", managers).addComponent<game::AdsInit>();
-        scene.createObject("QuilloAnalytics", managers).addComponent<game::QuilloAnalytics>();
+        auto& analytics = scene.createObject("QuilloAnalytics", managers).addComponent<game::QuilloAnalytics>();
         ads = &scene.createObject("QuilloAds", managers).addComponent<game::QuilloAds>();
+        game::GameScene::wireServices(analytics, *ads);
         scene.createObject("CoinManager", managers).addComponent<game::CoinManager>();
         scene.createObject("MenusAnimator", managers).addComponent<game::MenusAnimator>();
         menus = &scene.createObject("Menus", managers).addComponent<game::Menus>();
@@ -68,7 +71,10 @@ public:
         menus->jackpotButtonParent = scene.createObject("JackpotButton");
         menus->watchAndGetObject = scene.createObject("WatchAndGet");
         scene.createObject("CameraChangeView", managers).addComponent<game::CameraChangeView>();
-        scene.createObject("RailvexManager", managers).addComponent<game::RailvexManager>();
+        game::MiniGameEntry train;
+        train.manager = scene.createObject("RailvexManager", managers).addComponent<game::RailvexManager>();
+        train.secondChance = true;
+        scene.createObject("MiniGameRegistry", managers).addComponent<game::MiniGameRegistry>().add(std::move(train));
         loop = &scene.createObject("MiniGamesManager", managers).addComponent<game::MiniGamesManager>();
         ads->gdprMenu = game::ConsentPanelBuilder::build(scene);
         scene.awakePending();
@@ -84,7 +90,7 @@ public:
 
     // The loading screen is gone and the first level waits for its tap.
     bool reachWaitingLevel() {
-        return harness.runUntil([&] { return menus->loadingIsOver && loop->waitingToPlayMiniGame; }, 10.0);
+        return harness.runUntil([&] { return menus->loadingIsOver && loop->waitingToPlayMiniGame(); }, 10.0);
     }
 
     bool startLevel() {
@@ -92,7 +98,7 @@ public:
             return false;
         }
         harness.tap(harness.screenCenter());
-        return loop->playingMiniGame;
+        return loop->playingMiniGame();
     }
 
     bool winLevel() {
@@ -100,7 +106,7 @@ public:
             return false;
         }
         game::RailvexManager::Instance().miniGameCompleted();
-        return harness.runUntil([&] { return loop->finishedMiniGame; }, 5.0);
+        return harness.runUntil([&] { return loop->finishedMiniGame(); }, 5.0);
     }
 
     bool videoShows() {

@@ -1,4 +1,4 @@
-#include "game/scene/SceneKit.h"
+#include "game/kit/SceneKit.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"

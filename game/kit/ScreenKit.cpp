@@ -1,11 +1,11 @@
-#include "game/scene/ScreenKit.h"
+#include "game/kit/ScreenKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
-#include "game/scene/ScreenStyle.h"
+#include "game/kit/ScreenStyle.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scene/Props.h"
+#include "game/kit/Props.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"

@@ -1,4 +1,4 @@
-#include "game/scene/ScreenAnimations.h"
+#include "game/kit/ScreenAnimations.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"

@@ -1,4 +1,4 @@
-#include "game/scene/RailvexBuilder.h"
+#include "game/minigames/railvex/RailvexBuilder.h"
 
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
@@ -18,8 +18,8 @@
 #include "game/minigames/railvex/TrainCarsObstacle.h"
 #include "game/minigames/railvex/TrainObstacle.h"
 #include "game/minigames/railvex/TrainPiece.h"
-#include "game/scene/Props.h"
-#include "game/scene/SceneKit.h"
+#include "game/kit/Props.h"
+#include "game/kit/SceneKit.h"
 
 #include <array>
 #include <string>

@@ -1,0 +1,13 @@
+#include "game/minigames/MiniGames.h"
+
+#include "game/minigames/railvex/RailvexMiniGame.h"
+
+namespace game {
+
+std::vector<MiniGameBuild> MiniGames::all() {
+    return {
+        &RailvexMiniGame::build,
+    };
+}
+
+} // namespace game
