@@ -12,18 +12,18 @@ Spline::Spline(std::vector<Vector3> controlPoints) {
 
 void Spline::setControlPoints(std::vector<Vector3> controlPoints) {
     controlPoints_ = std::move(controlPoints);
-    curve_ = CatmullRomCurve(controlPoints_);
-    table_ = ArcLengthTable(curve_);
+    path_ = ArcLengthCurve(CatmullRomCurve(controlPoints_));
 }
 
 SplineSample Spline::sampleAt(float distance) const {
-    const float parameter = table_.parameterAt(distance);
-    const Vector3 direction = curve_.derivative(parameter);
+    const float parameter = path_.parameterAt(distance);
+    const CatmullRomCurve& curve = path_.curve();
+    const Vector3 direction = curve.derivative(parameter);
     const Matrix4x4 toWorld = transform().localToWorldMatrix();
     // A spline of a single point still has a heading: the object's forward.
     const Vector3 tangent =
         toWorld.multiplyVector(direction == Vector3::zero() ? Vector3::forward() : direction).normalized();
-    return {toWorld.multiplyPoint3x4(curve_.position(parameter)), tangent,
+    return {toWorld.multiplyPoint3x4(curve.position(parameter)), tangent,
             Quaternion::lookRotation(tangent, toWorld.multiplyVector(Vector3::up()))};
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
-#include "engine/spline/ArcLengthTable.h"
-#include "engine/spline/CatmullRomCurve.h"
+#include "engine/spline/ArcLengthCurve.h"
 #include "engine/spline/SplineJunction.h"
 #include "engine/spline/SplineMarker.h"
 #include "engine/spline/SplineSample.h"
@@ -29,7 +28,7 @@ public:
     void setControlPoints(std::vector<Vector3> controlPoints);
     const std::vector<Vector3>& controlPoints() const { return controlPoints_; }
 
-    float length() const { return table_.length(); }
+    float length() const { return path_.length(); }
     // World placement at a distance from the start, clamped to the spline.
     SplineSample sampleAt(float distance) const;
     // The same at a fraction of the length: 0 is the first control point, 1 the last.
@@ -44,8 +43,7 @@ public:
 
 private:
     std::vector<Vector3> controlPoints_;
-    CatmullRomCurve curve_{controlPoints_};
-    ArcLengthTable table_{curve_};
+    ArcLengthCurve path_{CatmullRomCurve(controlPoints_)};
     std::vector<SplineMarker> markers_;
     SplineJunction junction_;
 };
