@@ -84,7 +84,9 @@ void SplineFollower::travel(float way) {
         on = next;
         stoppedAtEnd_ = false;
     }
-    spline_ = on;
+    if (on != spline_.get()) {
+        spline_ = on;
+    }
     place();
     report(passed);
 }
