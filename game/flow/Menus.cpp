@@ -295,12 +295,31 @@ void Menus::miniGameFailedDidntChooseSecondChance() {
 }
 
 void Menus::secondChanceClickVideo() {
+    secondChanceVideoShown = true;
+    secondChanceVideoAt = scene().clock().time();
+    secondChanceOfferSeconds = secondChanceTimer;
     secondChanceActive = false;
     secondChanceTimer = 0.0F;
     showVideo(&QuilloAds::rewardSecondChanceVideo);
 }
 
+void Menus::secondChanceVideoNotPaid() {
+    if (!secondChanceVideoShown) {
+        return;
+    }
+    secondChanceVideoShown = false;
+    const auto elapsed =
+        secondChanceOfferSeconds + static_cast<float>(scene().clock().time() - secondChanceVideoAt);
+    if (elapsed >= secondChanceTime) {
+        miniGameFailedDidntChooseSecondChance();
+        return;
+    }
+    secondChanceTimer = elapsed;
+    secondChanceActive = true;
+}
+
 void Menus::secondChanceReward() {
+    secondChanceVideoShown = false;
     show(secondChanceMenu, false);
     MiniGamesManager::Instance().secondChanceMiniGame();
 }

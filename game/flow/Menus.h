@@ -47,6 +47,9 @@ public:
     void secondChanceClickVideo();
     void miniGameFailedDidntChooseSecondChance();
     void secondChanceReward();
+    // The second-chance video ended without paying: the offer's countdown goes on where the time
+    // stands, or the loss screen comes when it is up.
+    void secondChanceVideoNotPaid();
     void skipLevelVideo();
 
     // Shop.
@@ -146,6 +149,9 @@ public:
     bool secondChanceActive = false;
     float secondChanceTimer = 0.0F;
     float secondChanceTime = 5.0F;
+    bool secondChanceVideoShown = false;
+    double secondChanceVideoAt = 0.0; // game time the video was asked for
+    float secondChanceOfferSeconds = 0.0F; // the offer's time when the video was asked for
     float noThanksTime = 2.0F;
     bool noThanksActive = false;
     int currentMiniGameSaved = 0;

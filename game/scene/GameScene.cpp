@@ -101,6 +101,7 @@ void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
     ads.tripleRewardPaid = [] { MiniGamesManager::Instance().rewardedVideoContinue(); };
     ads.secondChancePaid = [] { Menus::Instance().secondChanceReward(); };
     ads.skipLevelPaid = [] { MiniGamesManager::Instance().skipLevel(); };
+    ads.videoNotPaid = [] { Menus::Instance().secondChanceVideoNotPaid(); };
 }
 
 void GameScene::build(engine::Scene& scene, const GameSettings& settings, const std::vector<MiniGameBuild>& miniGames) {

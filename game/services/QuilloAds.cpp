@@ -285,6 +285,9 @@ void QuilloAds::onDisplayFailed(engine::AdError error) {
     if (RewardedAdResultCallBack) {
         RewardedAdResultCallBack(RewardAdResult::Failed);
     }
+    if (videoNotPaid) {
+        videoNotPaid();
+    }
     LoadRewardedAd();
 }
 
@@ -297,6 +300,9 @@ void QuilloAds::onDisplayed() {
 
 void QuilloAds::onClosed() {
     startRoutine(RewardAsync());
+    if (!isRewardAvailable && videoNotPaid) {
+        videoNotPaid();
+    }
     LoadRewardedAd();
 }
 

@@ -75,6 +75,8 @@ public:
     std::function<void()> tripleRewardPaid;
     std::function<void()> secondChancePaid;
     std::function<void()> skipLevelPaid;
+    // A video closed or failed without earning its reward: whoever waits for it takes the player back.
+    std::function<void()> videoNotPaid;
 
     std::string SdkKey;
     std::string RewardedAdUnitId;

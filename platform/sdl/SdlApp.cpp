@@ -5,6 +5,7 @@
 #include "engine/services/ServiceHost.h"
 #include "engine/time/FrameLoop.h"
 #include "platform/sdl/BackgroundPause.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameTimes.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlWindow.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <sys/resource.h>
 
 namespace platform {
@@ -101,7 +103,7 @@ private:
     // One frame of game logic; its cost in seconds.
     double advance(Clock::time_point frameStart);
     void present(Clock::time_point frameStart, double logicSeconds);
-    void pace(Clock::time_point frameStart) const;
+    void pace();
 
     const SdlApp::Options& options_;
     GlWindow& window_;
@@ -113,6 +115,7 @@ private:
     SdlHaptics haptics_;
     Letterbox letterbox_;
     FrameTimes times_;
+    FramePacer pacer_;
     Clock::time_point lastFrame_;
     double simulated_ = 0.0;
     double firstFrame_ = 0.0;
@@ -162,16 +165,13 @@ int Loop::writeScreenshot() {
     return 0;
 }
 
-void Loop::pace(Clock::time_point frameStart) const {
+void Loop::pace() {
     // Vsync alone is not enough: some drivers accept it and never wait (virtual displays, offscreen).
     const int target = scene_.clock().targetFrameRate();
     if (target <= 0) {
         return;
     }
-    const double left = 1.0 / target - secondsSince(frameStart);
-    if (left > 0.002) {
-        SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-    }
+    std::this_thread::sleep_until(pacer_.deadline(target, Clock::now()));
 }
 
 double Loop::advance(Clock::time_point frameStart) {
@@ -224,7 +224,7 @@ int Loop::run(const SdlApp::FrameHook& beforeFrame) {
             }
             continue;
         }
-        pace(frameStart);
+        pace();
     }
 }
 

@@ -38,9 +38,11 @@ void ObstacleHit::obstacleHit() {
     auto& manager = RailvexManager::Instance();
     auto& random = scene().random();
     const float s = manager.speed / manager.maxSpeed;
-    const engine::Vector3 x = transform().right();
-    const engine::Vector3 y = transform().up();
-    const engine::Vector3 z = transform().forward();
+    // The train pushes along the world's axes: a car turned round to drive the other way must still
+    // fly ahead of the train, not back into it.
+    constexpr engine::Vector3 x = engine::Vector3::right();
+    constexpr engine::Vector3 y = engine::Vector3::up();
+    constexpr engine::Vector3 z = engine::Vector3::forward();
     auto* body = gameObject().getComponent<engine::Rigidbody>();
     if (!videoHit) {
         const float strength = engine::Mathf::lerp(6.0F, 90.0F, s);

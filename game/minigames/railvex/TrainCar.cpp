@@ -33,6 +33,14 @@ void TrainCar::pickVariant() {
 
 void TrainCar::startAgain() {
     started = true;
+    // A car knocked loose earlier in the level drives its lane again when the pool reuses it.
+    if (auto* body = gameObject().getComponent<engine::Rigidbody>(); body != nullptr && !body->isKinematic()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+        body->setUseGravity(false);
+        body->setKinematic(true);
+    }
+
     if (initialPos) {
         transform().setPosition(initialPos->transform().position());
     }

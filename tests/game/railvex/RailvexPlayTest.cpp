@@ -1,6 +1,9 @@
 #include "tests/game/railvex/RailvexTestSupport.h"
 
 #include "game/minigames/railvex/ObstacleHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/minigames/railvex/TrainCar.h"
+#include "game/minigames/railvex/TrainCarsObstacle.h"
 #include "game/minigames/railvex/TrainPiece.h"
 
 namespace {
@@ -122,6 +125,36 @@ TEST_F(CrossingHits, SecondChanceContinuesWhereTheTrainStoppedWithOneHeart) {
     ASSERT_TRUE(train.playing());
     leverTo(0.6F);
     EXPECT_TRUE(driveUntil([&] { return loop.currentLevel == 1 || loop.finishedMiniGame(); }, 60.0));
+}
+
+// Cars of either direction, knocked by the train, fly ahead of it (the world's -x); a knocked car
+// the pool sends again drives its lane instead of lying where it fell.
+TEST_F(RailvexPlay, AKnockedCarFliesAheadOfTheTrainAndDrivesItsLaneWhenReused) {
+    usePiece(2);
+    startLevel();
+    harness.frame();
+    for (const bool goingRight : {true, false}) {
+        SCOPED_TRACE(goingRight);
+        auto* crossing = harness.scene().findObjectOfType<game::TrainCarsObstacle>();
+        ASSERT_NE(crossing, nullptr);
+        crossing->goingRight = goingRight;
+        const int slot = crossing->currentCar;
+        crossing->createNewCar();
+        game::TrainCar& car = *crossing->cars[static_cast<std::size_t>(slot)];
+        auto& body = *car.gameObject().getComponent<engine::Rigidbody>();
+        harness.frame();
+        car.gameObject().getComponent<game::ObstacleHit>()->obstacleHit();
+        harness.seconds(0.1);
+        EXPECT_LT(body.velocity().x, -1.0F);
+
+        crossing->currentCar = slot;
+        crossing->createNewCar();
+        EXPECT_TRUE(body.isKinematic());
+        const float startZ = car.transform().position().z;
+        harness.seconds(0.5);
+        EXPECT_GT(std::abs(car.transform().position().z - startZ), 1.0F) << "drives its lane again";
+        EXPECT_NEAR(car.transform().position().y, car.yPos, 0.01F);
+    }
 }
 
 TEST_F(RailvexPlay, PieceIndexAndLevelWrapTogether) {

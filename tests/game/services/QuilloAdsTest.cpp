@@ -94,6 +94,31 @@ TEST_F(QuilloAdsTest, TheSecondChanceRevivesTheLostLevel) {
     EXPECT_EQ(game::RailvexManager::Instance().livesLeft, 1);
 }
 
+// A second-chance video skipped before it pays gives the player the offer back while its time lasts,
+// and the loss screen once it is up; never an offer without a countdown or a way out.
+TEST_F(QuilloAdsTest, ASecondChanceVideoThatDoesNotPayReturnsToTheOffer) {
+    struct Case {
+        float offerSecondsBeforeClick;
+        bool offerComesBack;
+    };
+    for (const Case c : {Case{0.1F, true}, Case{3.0F, false}}) {
+        SCOPED_TRACE(c.offerSecondsBeforeClick);
+        testing_support::ServicesScene scene;
+        ASSERT_TRUE(scene.startLevel());
+        ASSERT_TRUE(scene.harness.runUntil([&] { return scene.loop->videoAvailable; }, 5.0));
+        game::RailvexManager::Instance().levelFailed();
+        ASSERT_TRUE(scene.harness.runUntil([&] { return scene.menus->secondChanceActive; }, 3.0));
+        scene.harness.seconds(c.offerSecondsBeforeClick);
+        scene.menus->secondChanceClickVideo();
+        ASSERT_TRUE(scene.skipVideo());
+        EXPECT_EQ(scene.menus->secondChanceActive, c.offerComesBack);
+        scene.harness.seconds(scene.menus->secondChanceTime);
+        EXPECT_FALSE(scene.menus->secondChanceActive) << "the countdown ran out";
+        EXPECT_TRUE(scene.loop->finishedMiniGame()) << "the loss screen takes retry";
+        EXPECT_FALSE(scene.loop->waitingToPlayMiniGame());
+    }
+}
+
 TEST_F(QuilloAdsTest, TheSkipLevelVideoCountsTheLevelWithoutAWin) {
     ASSERT_TRUE(game.startLevel());
     const int level = game.loop->currentLevel;
