@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/minigames/MiniGames.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -48,6 +50,7 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
              return parseNumber(v, *x.levels) && *x.levels >= 0;
          }},
         {"--seed", [](Options& x, const std::string& v) { return parseNumber(v, x.seed); }},
+        {"--minigame", [](Options& x, const std::string& v) { return !(x.miniGame = v)->empty(); }},
         {"--data-dir", [](Options& x, const std::string& v) { return !(x.dataDir = v)->empty(); }},
         {"--config", [](Options& x, const std::string& v) { return !(x.config = v)->empty(); }},
         {"--screenshot", [](Options& x, const std::string& v) { return !(x.screenshot = v)->empty(); }},
@@ -84,13 +87,26 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
     return o;
 }
 
+namespace {
+std::string miniGameNames() {
+    std::string names;
+    for (const game::MiniGameListing& listing : game::MiniGames::all()) {
+        names += names.empty() ? "" : ", ";
+        names += listing.name;
+    }
+    return names;
+}
+} // namespace
+
 std::string CommandLine::usage() {
-    return "usage: recess [flags]\n"
-           "  (no flags)          open the game in a window\n"
+    return std::string("usage: recess [flags]\n")
+           + "  (no flags)          open the game in a window\n"
            "  --headless          run without a window or GL\n"
            "  --seconds N         run N simulated seconds, then exit\n"
            "  --bot --levels N    let the bot play N levels and report each (in the window: until closed)\n"
            "  --seed S            seed of the game's random source (default 1)\n"
+           "  --minigame ID|NAME  play only this mini-game, level after level (progress is kept): " +
+           miniGameNames() + "\n" +
            "  --data-dir D        keep progress in D (default $RECESS_DATA_DIR, $XDG_DATA_HOME/recess)\n"
            "  --config FILE       settings file (default config/settings.json)\n"
            "  --size WxH          window size in pixels (default 540x960)\n"

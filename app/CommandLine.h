@@ -15,6 +15,7 @@ struct Options {
     bool fps = false;
     std::optional<double> seconds;
     std::optional<int> levels;
+    std::optional<std::string> miniGame;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;
     std::optional<std::filesystem::path> screenshot;

@@ -2,6 +2,8 @@
 #include "app/GameSession.h"
 #include "engine/log/Log.h"
 #include "game/bot/Bot.h"
+#include "game/flow/MiniGameRegistry.h"
+#include "game/flow/MiniGamesManager.h"
 #include "platform/headless/HeadlessLoop.h"
 #ifdef RECESS_HAS_WINDOW
 #include "platform/sdl/SdlApp.h"
@@ -50,11 +52,28 @@ int runBot(app::GameSession& session, int levels) {
     return 0;
 }
 
+// `--minigame`: every level from now on plays that one; false when no mini-game has that name or id.
+bool chooseMiniGame(const app::Options& options) {
+    if (!options.miniGame) {
+        return true;
+    }
+    const auto id = game::MiniGameRegistry::Instance().find(*options.miniGame);
+    if (!id) {
+        std::fprintf(stderr, "recess: no mini-game %s\n%s", options.miniGame->c_str(), app::CommandLine::usage().c_str());
+        return false;
+    }
+    game::MiniGamesManager::Instance().playOnly(*id);
+    return true;
+}
+
 int runHeadless(const app::Options& options, const char* executable) {
     if (options.bot) {
         engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
     }
     app::GameSession session(options, executable);
+    if (!chooseMiniGame(options)) {
+        return 2;
+    }
     if (options.bot) {
         return runBot(session, options.levels.value_or(0));
     }
@@ -70,6 +89,9 @@ int runWindow(const app::Options& options, const char* executable) {
         return 2;
     }
     app::GameSession session(options, executable);
+    if (!chooseMiniGame(options)) {
+        return 2;
+    }
     if (!options.bot) {
         return window->run(session.scene());
     }

@@ -20,4 +20,10 @@ struct MiniGameStage {
 // A mini-game's folder offers one of these: it builds the manager and the set and returns its entry.
 using MiniGameBuild = MiniGameEntry (*)(const MiniGameStage& stage);
 
+// One line of the game's list of mini-games: the folder's name, as `--minigame` takes it, and its build.
+struct MiniGameListing {
+    const char* name;
+    MiniGameBuild build;
+};
+
 } // namespace game

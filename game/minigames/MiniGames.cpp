@@ -4,9 +4,9 @@
 
 namespace game {
 
-std::vector<MiniGameBuild> MiniGames::all() {
+std::vector<MiniGameListing> MiniGames::all() {
     return {
-        &RailvexMiniGame::build,
+        {"railvex", &RailvexMiniGame::build},
     };
 }
 

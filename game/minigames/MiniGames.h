@@ -8,7 +8,7 @@ namespace game {
 
 // The mini-games the game is built with, one line each.
 struct MiniGames {
-    static std::vector<MiniGameBuild> all();
+    static std::vector<MiniGameListing> all();
 };
 
 } // namespace game

@@ -67,10 +67,12 @@ engine::Camera& buildCamera(engine::Scene& scene) {
 
 // Each mini-game builds its set and joins the registry; its view goes to the camera and its set and
 // interface to the screens' lists by id.
-void buildMiniGames(const MiniGameStage& stage, const std::vector<MiniGameBuild>& miniGames) {
+void buildMiniGames(const MiniGameStage& stage, const std::vector<MiniGameListing>& miniGames) {
     MiniGameRegistry& registry = MiniGameRegistry::Instance();
-    for (const MiniGameBuild build : miniGames) {
-        registry.add(build(stage));
+    for (const MiniGameListing& listing : miniGames) {
+        MiniGameEntry entry = listing.build(stage);
+        entry.name = listing.name;
+        registry.add(std::move(entry));
     }
     CameraChangeView& views = CameraChangeView::Instance();
     Menus& menus = Menus::Instance();
@@ -104,7 +106,7 @@ void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
     ads.videoNotPaid = [] { Menus::Instance().secondChanceVideoNotPaid(); };
 }
 
-void GameScene::build(engine::Scene& scene, const GameSettings& settings, const std::vector<MiniGameBuild>& miniGames) {
+void GameScene::build(engine::Scene& scene, const GameSettings& settings, const std::vector<MiniGameListing>& miniGames) {
     // Interface animations (fades, colours) must be known before the first animator starts.
     engine::UiAnimationProperties::registerAll();
     buildManagers(scene, settings);

@@ -18,7 +18,7 @@ class QuilloAnalytics;
 class GameScene {
 public:
     static void build(engine::Scene& scene, const GameSettings& settings,
-                      const std::vector<MiniGameBuild>& miniGames = MiniGames::all());
+                      const std::vector<MiniGameListing>& miniGames = MiniGames::all());
     // Routes what the service gateways deliver (the rotation, switches, video rewards) to the features.
     static void wireServices(QuilloAnalytics& analytics, QuilloAds& ads);
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --help lists the flags, a headless run of a few seconds exits cleanly and keeps
-# its progress in the data folder, and a bad flag is refused.
+# its progress in the data folder, a bad flag is refused, and --minigame plays one mini-game by name
+# or id with the progress kept.
 set -euo pipefail
 recess=$1
 work=$(mktemp -d)
@@ -17,4 +18,14 @@ if "$recess" --headless --no-such-flag 2>/dev/null; then
 fi
 RECESS_DATA_DIR="$work/env" "$recess" --headless --seconds 1 2>/dev/null
 [[ -f "$work/env/settings.db" ]] || { echo "RECESS_DATA_DIR was not honoured"; exit 1; }
+"$recess" --help | grep -q -- "--minigame ID|NAME.*railvex"
+for chosen in railvex 0; do
+  report=$("$recess" --headless --bot --levels 2 --minigame "$chosen" --data-dir "$work/only-$chosen")
+  grep -q "^level 2 minigame 0 " <<<"$report" || { echo "--minigame $chosen: $report"; exit 1; }
+  level=$(sqlite3 "$work/only-$chosen/settings.db" "select value from settings where key='currentLevel'")
+  [[ $level == 2 ]] || { echo "--minigame $chosen did not keep the progress"; exit 1; }
+done
+if "$recess" --headless --bot --levels 1 --minigame no-such-game --data-dir "$work/none" 2>/dev/null; then
+  echo "an unknown mini-game was accepted"; exit 1
+fi
 echo "command line ok"

@@ -21,7 +21,7 @@ public:
         bool buildGame = true;          // false: an empty scene for engine tests
         bool keepStoreOnDisk = false;   // true: a store file in a fresh temporary folder
         float frameSeconds = 1.0F / 60.0F;
-        std::vector<game::MiniGameBuild> miniGames = game::MiniGames::all();
+        std::vector<game::MiniGameListing> miniGames = game::MiniGames::all();
     };
 
     GameHarness();

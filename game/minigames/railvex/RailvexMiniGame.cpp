@@ -53,7 +53,6 @@ MiniGameEntry RailvexMiniGame::build(const MiniGameStage& stage) {
     Menus::Instance().gameMenu.push_back(set.console);
     MiniGameEntry entry;
     entry.id = Railvex;
-    entry.name = "railvex";
     entry.title = "Train Run";
     entry.hint = "Slide up to go, stop at the station";
     entry.secondChance = true;

@@ -49,7 +49,6 @@ public:
 game::MiniGameEntry buildFake(const game::MiniGameStage& stage) {
     game::MiniGameEntry entry;
     entry.id = fakeId;
-    entry.name = "fake";
     entry.title = "Fake";
     entry.hint = "Tap the fake";
     entry.manager = stage.scene.createObject("FakeManager").addComponent<FakeManager>();
@@ -60,9 +59,9 @@ game::MiniGameEntry buildFake(const game::MiniGameStage& stage) {
 }
 
 struct FakeMiniGame : ::testing::Test {
-    static std::vector<game::MiniGameBuild> withFake() {
+    static std::vector<game::MiniGameListing> withFake() {
         auto all = game::MiniGames::all();
-        all.push_back(&buildFake);
+        all.push_back({"fake", &buildFake});
         return all;
     }
 
