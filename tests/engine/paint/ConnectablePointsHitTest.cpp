@@ -4,6 +4,7 @@
 #include "tests/engine/paint/PaintScene.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct StrokeCase {
     float radius;
     std::vector<Vector2> path; // on the 10 x 10 plane, local x and z, one point a frame
 };
+
+void PrintTo(const StrokeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StrokeTest : public ::testing::TestWithParam<StrokeCase> {
 protected:

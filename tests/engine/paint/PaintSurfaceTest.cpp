@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,10 @@ struct MeshCase {
     std::string name;
     std::function<std::shared_ptr<const Mesh>()> mesh;
 };
+
+void PrintTo(const MeshCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MeshMappingTest : public ::testing::TestWithParam<MeshCase> {
 protected:
