@@ -34,8 +34,18 @@ std::size_t Texture::indexOf(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
-std::span<Color32> Texture::writablePixels() {
+void Texture::changed(const TextureRect& area) {
     ++version_;
+    changed_ = changed_.united(area);
+}
+
+void Texture::clearChanges() {
+    changesSince_ = version_;
+    changed_ = {};
+}
+
+std::span<Color32> Texture::writablePixels() {
+    changed({0, 0, width_, height_});
     return pixels_;
 }
 
@@ -48,13 +58,13 @@ bool Texture::setPixel(int x, int y, Color32 color) {
         return false;
     }
     pixels_[indexOf(x, y)] = color;
-    ++version_;
+    changed({x, y, 1, 1});
     return true;
 }
 
 void Texture::fill(Color32 color) {
     std::fill(pixels_.begin(), pixels_.end(), color);
-    ++version_;
+    changed({0, 0, width_, height_});
 }
 
 } // namespace engine

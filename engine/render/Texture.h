@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/TextureRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,8 +11,9 @@
 namespace engine {
 
 // RGBA8 pixels that a renderer uploads; shared through std::shared_ptr<Texture>. Painting and video
-// write into them, and every change raises version() so the renderer knows to upload again.
-// Row 0 is the bottom row, where texture coordinate v is 0.
+// write into them, and every change raises version() so the renderer knows to upload again. The
+// changed area is kept as one rectangle, so a renderer whose copy is current up to changesSince()
+// uploads only that area. Row 0 is the bottom row, where texture coordinate v is 0.
 class Texture {
 public:
     enum class WrapMode { Repeat, Clamp };
@@ -43,11 +45,21 @@ public:
     bool setPixel(int x, int y, Color32 color);
     void fill(Color32 color);
 
+    // The texels changed since clearChanges(); empty when none.
+    const TextureRect& changedArea() const { return changed_; }
+    // The version changedArea() counts from.
+    std::uint64_t changesSince() const { return changesSince_; }
+    // Called by a renderer once its copy matches the pixels.
+    void clearChanges();
+
 private:
     std::size_t indexOf(int x, int y) const;
+    void changed(const TextureRect& area);
 
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    std::uint64_t changesSince_ = 1;
+    TextureRect changed_;
     int width_;
     int height_;
     std::vector<Color32> pixels_;

@@ -38,20 +38,34 @@ GLuint TextureCache::texture(const std::shared_ptr<engine::Texture>& texture) {
     return entry.name;
 }
 
-void TextureCache::upload(const engine::Texture& texture, Entry& entry) {
+void TextureCache::upload(engine::Texture& texture, Entry& entry) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Row 0 is the bottom row in both the engine and GL, so the pixels go up as they are.
     if (entry.width == texture.width() && entry.height == texture.height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        texture.pixels().data());
+        const bool copyWasCurrent = entry.version == texture.changesSince();
+        uploadArea(texture, copyWasCurrent ? texture.changedArea()
+                                           : engine::TextureRect{0, 0, texture.width(), texture.height()});
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, texture.pixels().data());
     }
+    texture.clearChanges();
     entry.version = texture.version();
     entry.width = texture.width();
     entry.height = texture.height();
+}
+
+void TextureCache::uploadArea(const engine::Texture& texture, const engine::TextureRect& area) {
+    if (area.empty()) {
+        return;
+    }
+    const std::size_t first = static_cast<std::size_t>(area.y) * static_cast<std::size_t>(texture.width()) +
+                              static_cast<std::size_t>(area.x);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.pixels().subspan(first).data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void TextureCache::applySampling(const engine::Texture& texture, Entry& entry) {

@@ -8,11 +8,13 @@
 
 namespace engine {
 class Texture;
-}
+struct TextureRect;
+} // namespace engine
 
 namespace platform {
 
-// GPU copies of engine textures, uploaded again whenever a texture's version moves (painting, video).
+// GPU copies of engine textures, uploaded again whenever a texture's version moves (painting, video):
+// only the changed area when the copy was current before it, the whole texture otherwise.
 class TextureCache {
 public:
     TextureCache();
@@ -38,7 +40,8 @@ private:
         bool point = false;
     };
 
-    static void upload(const engine::Texture& texture, Entry& entry);
+    static void upload(engine::Texture& texture, Entry& entry);
+    static void uploadArea(const engine::Texture& texture, const engine::TextureRect& area);
     static void applySampling(const engine::Texture& texture, Entry& entry);
 
     GLuint white_ = 0;
