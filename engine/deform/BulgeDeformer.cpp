@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -52,22 +53,6 @@ Vector3 swelling(const Shape& shape, Vector3 direction) {
     return direction - shape.axis * Vector3::dot(direction, shape.axis);
 }
 
-// Normals follow the inverse transpose of the move's derivative. Its cofactor matrix points the same
-// way wherever the surface does not fold over, and needs no division.
-Vector3 turnedNormal(const Shape& shape, const Reach& reach, float factor, Vector3 normal) {
-    const std::array<Vector3, 3> units{Vector3::right(), Vector3::up(), Vector3::forward()};
-    const std::array<float, 3> slope{reach.slope.x, reach.slope.y, reach.slope.z};
-    std::array<Vector3, 3> column;
-    for (std::size_t i = 0; i < 3; ++i) {
-        column[i] = units[i] + (swelling(shape, units[i]) * reach.weight + reach.offset * slope[i]) * factor;
-    }
-    const Vector3 turned = Vector3::cross(column[1], column[2]) * normal.x +
-                           Vector3::cross(column[2], column[0]) * normal.y +
-                           Vector3::cross(column[0], column[1]) * normal.z;
-    const Vector3 unit = turned.normalized();
-    return unit == Vector3::zero() ? normal : unit;
-}
-
 } // namespace
 
 BulgeDeformer::BulgeDeformer(Shape shape) : shape_(checked(shape)) {}
@@ -82,9 +67,10 @@ void BulgeDeformer::setFactor(float factor) {
 
 void BulgeDeformer::setShape(Shape shape) {
     shape_ = checked(shape);
-    if (factor_ != 0.0F) {
-        rewrite();
+    if (!deformed_) {
+        return;
     }
+    reshape();
 }
 
 void BulgeDeformer::awake() {
@@ -97,9 +83,7 @@ void BulgeDeformer::awake() {
     original_ = renderer->mesh();
     deformed_ = original_->copy(original_->name() + " (bulged)");
     renderer->setMesh(deformed_);
-    if (factor_ != 0.0F) {
-        rewrite();
-    }
+    reshape();
 }
 
 Shape BulgeDeformer::checked(Shape shape) {
@@ -116,6 +100,49 @@ Shape BulgeDeformer::checked(Shape shape) {
     return shape;
 }
 
+// The move is p + k·m(p), so its derivative is I + k·A with A = w·P + offset·slopeᵀ (P keeps what
+// swells). Normals follow the inverse transpose of the derivative, or its cofactor matrix, which points
+// the same way while the surface does not fold: cof(I + kA)·n = n + k·(tr(A)·n − Aᵀ·n) + k²·cof(A)·n.
+// The two terms depend on the shape alone, so a new factor costs a few multiply-adds per vertex.
+std::optional<BulgeDeformer::Term> BulgeDeformer::termFor(const Shape& shape, std::uint32_t vertex,
+                                                          Vector3 position, Vector3 normal) {
+    const Reach r = reach(shape, position);
+    if (r.weight == 0.0F) {
+        return std::nullopt;
+    }
+    const std::array<Vector3, 3> units{Vector3::right(), Vector3::up(), Vector3::forward()};
+    const std::array<float, 3> slope{r.slope.x, r.slope.y, r.slope.z};
+    std::array<Vector3, 3> column;
+    for (std::size_t i = 0; i < 3; ++i) {
+        column[i] = swelling(shape, units[i]) * r.weight + r.offset * slope[i];
+    }
+    const float keptDimensions = shape.around == BulgeDeformer::Around::Point ? 3.0F : 2.0F;
+    const float trace = r.weight * keptDimensions + Vector3::dot(r.offset, r.slope);
+    const Vector3 transposed = swelling(shape, normal) * r.weight + r.slope * Vector3::dot(r.offset, normal);
+    const Vector3 cofactor = Vector3::cross(column[1], column[2]) * normal.x +
+                             Vector3::cross(column[2], column[0]) * normal.y +
+                             Vector3::cross(column[0], column[1]) * normal.z;
+    return Term{vertex, r.offset * r.weight, normal * trace - transposed, cofactor};
+}
+
+void BulgeDeformer::reshape() {
+    prepare();
+    if (factor_ != 0.0F) {
+        rewrite();
+    }
+}
+
+void BulgeDeformer::prepare() {
+    terms_.clear();
+    const std::vector<Vector3>& positions = original_->positions();
+    const std::vector<Vector3>& normals = original_->normals();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (const auto term = termFor(shape_, static_cast<std::uint32_t>(i), positions[i], normals[i])) {
+            terms_.push_back(*term);
+        }
+    }
+}
+
 void BulgeDeformer::rewrite() {
     if (!deformed_) {
         return;
@@ -124,25 +151,15 @@ void BulgeDeformer::rewrite() {
         deformed_->setVertices(original_->positions(), original_->normals());
         return;
     }
-    deformInto(positions_, normals_);
-    deformed_->setVertices(positions_, normals_);
-}
-
-void BulgeDeformer::deformInto(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const {
-    const std::vector<Vector3>& from = original_->positions();
-    const std::vector<Vector3>& facing = original_->normals();
-    positions.resize(from.size());
-    normals.resize(from.size());
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        const Reach r = reach(shape_, from[i]);
-        if (r.weight == 0.0F) {
-            positions[i] = from[i];
-            normals[i] = facing[i];
-            continue;
-        }
-        positions[i] = from[i] + r.offset * (factor_ * r.weight);
-        normals[i] = turnedNormal(shape_, r, factor_, facing[i]);
+    positions_ = original_->positions();
+    normals_ = original_->normals();
+    for (const Term& term : terms_) {
+        positions_[term.vertex] += term.move * factor_;
+        const Vector3 normal = normals_[term.vertex];
+        const Vector3 turned = (normal + (term.turn + term.turnSquared * factor_) * factor_).normalized();
+        normals_[term.vertex] = turned == Vector3::zero() ? normal : turned;
     }
+    deformed_->setVertices(positions_, normals_);
 }
 
 } // namespace engine

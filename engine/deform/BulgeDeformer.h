@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -42,14 +44,26 @@ public:
     void awake() override;
 
 private:
+    // What the shape makes of one vertex that it reaches, per unit of factor.
+    struct Term {
+        std::uint32_t vertex = 0;
+        Vector3 move;        // of the position
+        Vector3 turn;        // of the normal, times the factor
+        Vector3 turnSquared; // of the normal, times the factor squared
+    };
+
     static Shape checked(Shape shape);
+    static std::optional<Term> termFor(const Shape& shape, std::uint32_t vertex, Vector3 position,
+                                       Vector3 normal);
+    void reshape();
+    void prepare();
     void rewrite();
-    void deformInto(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const;
 
     Shape shape_;
     float factor_ = 0.0F;
     std::shared_ptr<const Mesh> original_;
     std::shared_ptr<Mesh> deformed_;
+    std::vector<Term> terms_;        // the vertices the shape reaches
     std::vector<Vector3> positions_; // reused between rewrites
     std::vector<Vector3> normals_;
 };
