@@ -38,7 +38,7 @@ const MeshCache::Buffers& MeshCache::buffers(const std::shared_ptr<const engine:
     }
     Entry& entry = found->second;
     if (entry.revision != mesh->revision()) {
-        // Respecifying the store lets the driver hand out fresh memory instead of waiting on draws
+        // Giving the buffer a new store lets the driver hand out fresh memory instead of waiting on draws
         // still reading the old vertices.
         glBindBuffer(GL_ARRAY_BUFFER, entry.buffers.vertexBuffer);
         writeVertices(*mesh, GL_DYNAMIC_DRAW);
