@@ -15,6 +15,23 @@ std::shared_ptr<const Mesh> Mesh::create(std::string name, Data data) {
     return std::shared_ptr<const Mesh>(new Mesh(std::move(name), std::move(data)));
 }
 
+std::shared_ptr<Mesh> Mesh::copy(std::string name) const {
+    return std::shared_ptr<Mesh>(new Mesh(std::move(name), data_));
+}
+
+void Mesh::setVertices(std::span<const Vector3> positions, std::span<const Vector3> normals) {
+    if (positions.size() != vertexCount() || normals.size() != vertexCount()) {
+        Log::line("mesh '" + name_ + "': " + std::to_string(positions.size()) + " positions and " +
+                  std::to_string(normals.size()) + " normals for " + std::to_string(vertexCount()) +
+                  " vertices; left as it was");
+        return;
+    }
+    std::copy(positions.begin(), positions.end(), data_.positions.begin());
+    std::copy(normals.begin(), normals.end(), data_.normals.begin());
+    computeBounds();
+    ++revision_;
+}
+
 Mesh::Mesh(std::string name, Data data) : name_(std::move(name)), id_(nextMeshId++), data_(std::move(data)) {
     repairIndices();
     repairSubMeshes();

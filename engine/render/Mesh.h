@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// Immutable triangle mesh, shared between renderers through std::shared_ptr<const Mesh>.
+// Triangle mesh, shared between renderers through std::shared_ptr<const Mesh>. Its triangles never
+// change; the holder of a non-const copy (a deformer) may rewrite its vertices, and each rewrite moves
+// revision() on so a renderer knows to upload them again.
 //
 // Winding: every triangle (a, b, c) runs clockwise seen from the side it faces, in the engine's
 // left-handed axes; Vector3::cross(b - a, c - a) points along its outward normal. With the camera's
@@ -38,10 +41,18 @@ public:
     // sub-mesh ranges stay valid), sub-mesh ranges are cut to the index list, and missing or
     // miscounted normals and uvs are computed or zeroed.
     static std::shared_ptr<const Mesh> create(std::string name, Data data);
+    // A copy of this mesh under its own id, for its holder alone to rewrite.
+    std::shared_ptr<Mesh> copy(std::string name) const;
+
+    // Replaces every position and normal, keeping the triangles; lists of any other length than the
+    // vertex count change nothing and log.
+    void setVertices(std::span<const Vector3> positions, std::span<const Vector3> normals);
 
     const std::string& name() const { return name_; }
     // Unique for the life of the process, so a renderer can key uploaded buffers on it.
     std::uint64_t id() const { return id_; }
+    // 0 as created; one more after each setVertices.
+    std::uint64_t revision() const { return revision_; }
     const std::vector<Vector3>& positions() const { return data_.positions; }
     const std::vector<Vector3>& normals() const { return data_.normals; }
     const std::vector<Vector2>& uvs() const { return data_.uvs; }
@@ -62,6 +73,7 @@ private:
 
     std::string name_;
     std::uint64_t id_;
+    std::uint64_t revision_ = 0;
     Data data_;
     Bounds bounds_;
 };

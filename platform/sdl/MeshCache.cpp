@@ -32,27 +32,28 @@ MeshCache::~MeshCache() {
 
 const MeshCache::Buffers& MeshCache::buffers(const std::shared_ptr<const engine::Mesh>& mesh) {
     const auto found = entries_.find(mesh->id());
-    if (found != entries_.end()) {
-        return found->second.buffers;
+    if (found == entries_.end()) {
+        return entries_.emplace(mesh->id(), Entry{mesh, upload(*mesh), mesh->revision()})
+            .first->second.buffers;
     }
-    return entries_.emplace(mesh->id(), Entry{mesh, upload(*mesh)}).first->second.buffers;
+    Entry& entry = found->second;
+    if (entry.revision != mesh->revision()) {
+        // Giving the buffer a new store lets the driver hand out fresh memory instead of waiting on draws
+        // still reading the old vertices.
+        glBindBuffer(GL_ARRAY_BUFFER, entry.buffers.vertexBuffer);
+        writeVertices(*mesh, GL_DYNAMIC_DRAW);
+        entry.revision = mesh->revision();
+    }
+    return entry.buffers;
 }
 
 MeshCache::Buffers MeshCache::upload(const engine::Mesh& mesh) {
-    std::vector<Vertex> vertices(mesh.vertexCount());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const auto& p = mesh.positions()[i];
-        const auto& n = mesh.normals()[i];
-        const auto& t = mesh.uvs()[i];
-        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {t.x, t.y}};
-    }
     Buffers b;
     glGenVertexArrays(1, &b.vertexArray);
     glBindVertexArray(b.vertexArray);
     glGenBuffers(1, &b.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    writeVertices(mesh, GL_STATIC_DRAW);
     attribute(0, 3, offsetof(Vertex, position));
     attribute(1, 3, offsetof(Vertex, normal));
     attribute(2, 2, offsetof(Vertex, uv));
@@ -63,6 +64,19 @@ MeshCache::Buffers MeshCache::upload(const engine::Mesh& mesh) {
                  mesh.indices().data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     return b;
+}
+
+// Into the buffer bound to GL_ARRAY_BUFFER.
+void MeshCache::writeVertices(const engine::Mesh& mesh, GLenum usage) {
+    std::vector<Vertex> vertices(mesh.vertexCount());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const auto& p = mesh.positions()[i];
+        const auto& n = mesh.normals()[i];
+        const auto& t = mesh.uvs()[i];
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {t.x, t.y}};
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 usage);
 }
 
 void MeshCache::release(const Buffers& b) {

@@ -12,7 +12,8 @@ class Mesh;
 
 namespace platform {
 
-// GPU copies of meshes, uploaded once per mesh (meshes never change) and dropped once the mesh is gone.
+// GPU copies of meshes, uploaded once per mesh, their vertices again whenever its revision moves on (a
+// deformed mesh), and dropped once the mesh is gone.
 class MeshCache {
 public:
     struct Buffers {
@@ -34,9 +35,11 @@ private:
     struct Entry {
         std::weak_ptr<const engine::Mesh> mesh;
         Buffers buffers;
+        std::uint64_t revision = 0;
     };
 
     static Buffers upload(const engine::Mesh& mesh);
+    static void writeVertices(const engine::Mesh& mesh, GLenum usage);
     static void release(const Buffers& buffers);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
