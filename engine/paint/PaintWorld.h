@@ -13,7 +13,7 @@ struct PaintCommand;
 // stamps queued during a frame are applied in its after-update, after the components' own.
 class PaintWorld : public SceneSystem {
 public:
-    explicit PaintWorld(Scene& scene) : SceneSystem(scene) {}
+    explicit PaintWorld(Scene& scene) : SceneSystem(scene, SystemOrder::Paint) {}
 
     const std::vector<PaintableTexture*>& textures() const { return textures_; }
     // Queues the stamp on every paintable texture whose world bounds the brush's sphere reaches.

@@ -14,8 +14,8 @@ class Scene;
 //   4. per-frame updates: the components' update, then service notifications, the ad service,
 //      animators, tweens, particles
 //   5. delayed calls and routines that are due
-//   6. after-update: the components' lateUpdate, then the interface layout (camera follow reads
-//      final placements)
+//   6. after-update: the components' lateUpdate, then the interface layout and the paint stamps of
+//      the frame (camera follow reads final placements)
 //
 // Within a phase the systems run in the order of SystemOrder (engine/core/SceneSystem.h), however
 // late each was first asked for.
