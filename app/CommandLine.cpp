@@ -10,8 +10,7 @@ namespace app {
 
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
+template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -99,8 +98,8 @@ std::string miniGameNames() {
 } // namespace
 
 std::string CommandLine::usage() {
-    return std::string("usage: recess [flags]\n")
-           + "  (no flags)          open the game in a window\n"
+    return std::string("usage: recess [flags]\n") +
+           "  (no flags)          open the game in a window\n"
            "  --headless          run without a window or GL\n"
            "  --seconds N         run N simulated seconds, then exit\n"
            "  --bot --levels N    let the bot play N levels and report each (in the window: until closed)\n"

@@ -30,7 +30,8 @@ bool reportLevel(game::Bot& bot, BotTally& tally) {
         std::printf("level %d minigame %d %s coins %.0f\n", level->number, level->miniGame,
                     game::Bot::toString(level->outcome), static_cast<double>(level->coins));
     } else if (bot.levelSeconds() > levelTimeLimitSeconds) {
-        std::fprintf(stderr, "recess: level did not end within %.0f simulated seconds\n", levelTimeLimitSeconds);
+        std::fprintf(stderr, "recess: level did not end within %.0f simulated seconds\n",
+                     levelTimeLimitSeconds);
         return false;
     }
     return true;
@@ -48,7 +49,8 @@ int runBot(app::GameSession& session, int levels) {
             return 1;
         }
     }
-    std::printf("levels %d won %d lost %d simulated_seconds %.0f\n", tally.finished, tally.won, tally.lost, simulated);
+    std::printf("levels %d won %d lost %d simulated_seconds %.0f\n", tally.finished, tally.won, tally.lost,
+                simulated);
     return 0;
 }
 
@@ -59,7 +61,8 @@ bool chooseMiniGame(const app::Options& options) {
     }
     const auto id = game::MiniGameRegistry::Instance().find(*options.miniGame);
     if (!id) {
-        std::fprintf(stderr, "recess: no mini-game %s\n%s", options.miniGame->c_str(), app::CommandLine::usage().c_str());
+        std::fprintf(stderr, "recess: no mini-game %s\n%s", options.miniGame->c_str(),
+                     app::CommandLine::usage().c_str());
         return false;
     }
     game::MiniGamesManager::Instance().playOnly(*id);
@@ -83,8 +86,8 @@ int runHeadless(const app::Options& options, const char* executable) {
 
 #ifdef RECESS_HAS_WINDOW
 int runWindow(const app::Options& options, const char* executable) {
-    auto window = platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                          options.measureSeconds});
+    auto window = platform::SdlApp::open(
+        {options.width, options.height, options.screenshot, options.screenshotAfter, options.measureSeconds});
     if (!window) {
         return 2;
     }

@@ -10,7 +10,7 @@ namespace {
 // The writer appends to /dev/null through a link, so the benchmark measures posting, not a disk
 // filling up.
 class NullEventFolder {
-  public:
+public:
     NullEventFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "recess-bench-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
@@ -22,7 +22,7 @@ class NullEventFolder {
     }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

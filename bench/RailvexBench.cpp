@@ -4,9 +4,8 @@
 #include "game/minigames/railvex/RailvexManager.h"
 #include "tests/support/GameHarness.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
 
@@ -27,7 +26,8 @@ void BM_RailvexFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         engine::FrameLoop::advance(harness.scene(), 1.0F / 60.0F);
-        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        frames.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
         if (!train.playing()) {
             state.PauseTiming();
             loop.prepareMiniGame();
@@ -38,7 +38,9 @@ void BM_RailvexFrame(benchmark::State& state) {
     }
     // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
     std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) { return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))]; };
+    const auto at = [&frames](double q) {
+        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
+    };
     state.counters["p50_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
 }

@@ -12,7 +12,7 @@ namespace {
 
 // A store file in a fresh temporary folder, removed afterwards.
 class TempStore {
-  public:
+public:
     TempStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "recess-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
@@ -30,7 +30,7 @@ class TempStore {
 
     engine::SettingsStore& store() { return *store_; }
 
-  private:
+private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::SettingsStore> store_;
 };

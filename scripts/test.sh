@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs every test: the warnings-as-errors build, then the
-# sanitizer build. Exits non-zero on the first failure.
+# Sets up the machine, checks the formatting, then builds and runs every test: the warnings-as-errors
+# build, then the sanitizer build. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 jobs=$(nproc)
 export CTEST_PARALLEL_LEVEL=$jobs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

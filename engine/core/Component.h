@@ -65,8 +65,7 @@ public:
 
 protected:
     // Makes `fn` callable by name: delayed calls, animation events and messages use these names.
-    template <class C>
-    void defineOperation(std::string name, void (C::*fn)()) {
+    template <class C> void defineOperation(std::string name, void (C::*fn)()) {
         operations_.push_back({std::move(name), [this, fn] { (static_cast<C*>(this)->*fn)(); }});
     }
 

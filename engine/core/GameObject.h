@@ -36,20 +36,14 @@ public:
     void setActive(bool active);
     bool destroyPending() const { return destroyPending_; }
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args);
+    template <class T, class... Args> T& addComponent(Args&&... args);
 
-    template <class T>
-    T* getComponent() const;
-    template <class T>
-    std::vector<T*> getComponents() const;
+    template <class T> T* getComponent() const;
+    template <class T> std::vector<T*> getComponents() const;
     // Depth-first over this object and its descendants; inactive ones only when asked.
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* getComponentInParent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -64,8 +58,7 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void refreshActivity();
-    template <class Visit>
-    void visitTree(bool includeInactive, const Visit& visit) const;
+    template <class Visit> void visitTree(bool includeInactive, const Visit& visit) const;
 
     Scene& scene_;
     std::string name_;
@@ -78,8 +71,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T, class... Args>
-T& GameObject::addComponent(Args&&... args) {
+template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
@@ -87,8 +79,7 @@ T& GameObject::addComponent(Args&&... args) {
     return ref;
 }
 
-template <class T>
-T* GameObject::getComponent() const {
+template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyPending_) {
             return t;
@@ -97,8 +88,7 @@ T* GameObject::getComponent() const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::getComponents() const {
+template <class T> std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyPending_) {
@@ -108,8 +98,7 @@ std::vector<T*> GameObject::getComponents() const {
     return found;
 }
 
-template <class Visit>
-void GameObject::visitTree(bool includeInactive, const Visit& visit) const {
+template <class Visit> void GameObject::visitTree(bool includeInactive, const Visit& visit) const {
     if (!includeInactive && !activeInHierarchy_) {
         return;
     }
@@ -121,8 +110,7 @@ void GameObject::visitTree(bool includeInactive, const Visit& visit) const {
     }
 }
 
-template <class T>
-T* GameObject::getComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     visitTree(includeInactive, [&found](const GameObject& o) {
         if (found == nullptr) {
@@ -133,8 +121,7 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return found;
 }
 
-template <class T>
-std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     visitTree(includeInactive, [&found](const GameObject& o) {
         for (T* t : o.getComponents<T>()) {
@@ -145,8 +132,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     return found;
 }
 
-template <class T>
-T* GameObject::getComponentInParent() const {
+template <class T> T* GameObject::getComponentInParent() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
         if (T* found = t->gameObject().getComponent<T>()) {
             return found;

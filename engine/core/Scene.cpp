@@ -296,7 +296,8 @@ void Scene::destroyPending() {
         }
         forgetDoomedComponents();
         for (Component* c : components) {
-            std::erase_if(c->owner_->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            std::erase_if(c->owner_->components_,
+                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
     }

@@ -38,7 +38,8 @@ public:
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     // Builds a copy of the template, optionally under `parent`, and brings it to life at once.
-    GameObject& instantiate(const Template& build, Transform* parent = nullptr, bool worldPositionStays = true);
+    GameObject& instantiate(const Template& build, Transform* parent = nullptr,
+                            bool worldPositionStays = true);
     // Takes effect at the end of the frame; the object and its descendants go.
     void destroy(GameObject& object);
     void destroy(Component& component);
@@ -46,20 +47,16 @@ public:
     // Registers components created since the last call: awake, then enable, for those on active objects.
     void awakePending();
 
-    template <class T>
-    T* findObjectOfType(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    template <class T> T* findObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     // The first active object with this name.
     GameObject* find(std::string_view name) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
 
     // The per-scene registry behind every manager's Instance(): found on first use, then kept.
-    template <class T>
-    T* instance();
+    template <class T> T* instance();
 
-    template <class S>
-    S& system();
+    template <class S> S& system();
     // The systems in the order they run; one asked for during a pass joins before the next.
     std::vector<SystemOrder> systemOrder() const;
 
@@ -126,8 +123,7 @@ private:
     std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
 };
 
-template <class T>
-T* Scene::findObjectOfType(bool includeInactive) const {
+template <class T> T* Scene::findObjectOfType(bool includeInactive) const {
     for (const auto& o : objects_) {
         if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) {
             continue;
@@ -139,8 +135,7 @@ T* Scene::findObjectOfType(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (const auto& o : objects_) {
         if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) {
@@ -153,8 +148,7 @@ std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
     return found;
 }
 
-template <class T>
-T* Scene::instance() {
+template <class T> T* Scene::instance() {
     Ref<Component>& slot = instances_[std::type_index(typeid(T))];
     if (!slot) {
         slot = findObjectOfType<T>(true);
@@ -162,8 +156,7 @@ T* Scene::instance() {
     return static_cast<T*>(slot.get());
 }
 
-template <class S>
-S& Scene::system() {
+template <class S> S& Scene::system() {
     const std::type_index key(typeid(S));
     if (auto it = systemsByType_.find(key); it != systemsByType_.end()) {
         return static_cast<S&>(*it->second);

@@ -5,7 +5,18 @@ namespace engine {
 class Scene;
 
 // The one order the systems run in within each frame phase, whatever order they were first asked for.
-enum class SystemOrder { Interface, Physics, Services, Ads, Animators, Tweens, Particles, Paint, Render, RenderSettings };
+enum class SystemOrder {
+    Interface,
+    Physics,
+    Services,
+    Ads,
+    Animators,
+    Tweens,
+    Particles,
+    Paint,
+    Render,
+    RenderSettings
+};
 
 // An engine module that runs once per frame phase for the whole scene (physics world, animators,
 // interface events, tweens, particles). Systems run after the components of the same phase, in the

@@ -23,8 +23,8 @@ void Transform::setPosition(Vector3 worldPosition) {
 }
 
 void Transform::setRotation(Quaternion worldRotation) {
-    localRotation_ = parent_ != nullptr ? (parent_->rotation().inverse() * worldRotation).normalized()
-                                        : worldRotation;
+    localRotation_ =
+        parent_ != nullptr ? (parent_->rotation().inverse() * worldRotation).normalized() : worldRotation;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

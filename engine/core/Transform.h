@@ -38,7 +38,9 @@ public:
     void setRotation(Quaternion worldRotation);
     void setEulerAngles(Vector3 degrees) { setRotation(Quaternion::euler(degrees)); }
     void translate(Vector3 worldOffset) { setPosition(position() + worldOffset); }
-    void rotate(Vector3 localEulerDegrees) { localRotation_ = localRotation_ * Quaternion::euler(localEulerDegrees); }
+    void rotate(Vector3 localEulerDegrees) {
+        localRotation_ = localRotation_ * Quaternion::euler(localEulerDegrees);
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -47,7 +49,9 @@ public:
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 transformPoint(Vector3 local) const { return localToWorldMatrix().multiplyPoint3x4(local); }
-    Vector3 inverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().multiplyPoint3x4(world); }
+    Vector3 inverseTransformPoint(Vector3 world) const {
+        return worldToLocalMatrix().multiplyPoint3x4(world);
+    }
     Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
 
     Transform* parent() const { return parent_; }

@@ -27,9 +27,8 @@ void Input::cancelTouch(int fingerId) {
 }
 
 Touch* Input::findTouch(int fingerId) {
-    const auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) {
-        return t.fingerId == fingerId;
-    });
+    const auto it = std::find_if(touches_.begin(), touches_.end(),
+                                 [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it != touches_.end() ? &*it : nullptr;
 }
 

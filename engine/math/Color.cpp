@@ -9,7 +9,8 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(Mathf::clamp01(v) * 255.0F + 0.5F);
 }
 std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
-    return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
+    return static_cast<std::uint8_t>(static_cast<float>(a) +
+                                     (static_cast<float>(b) - static_cast<float>(a)) * t);
 }
 } // namespace
 

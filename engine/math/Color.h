@@ -14,14 +14,16 @@ struct Color {
     float a = 1.0F;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0F) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0F)
+        : r(red), g(green), b(blue), a(alpha) {}
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
     // From 0xRRGGBB, the way designers write colours.
     static constexpr Color hex(std::uint32_t rgb, float alpha = 1.0F) {
-        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0F, static_cast<float>((rgb >> 8) & 0xFF) / 255.0F,
-                static_cast<float>(rgb & 0xFF) / 255.0F, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0F,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0F, static_cast<float>(rgb & 0xFF) / 255.0F,
+                alpha};
     }
 
     static constexpr Color lerp(Color a, Color b, float t) {

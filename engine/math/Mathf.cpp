@@ -19,8 +19,8 @@ float Mathf::moveTowards(float current, float target, float maxDelta) {
 
 // Critically damped spring (the closed-form approximation game engines use), with a speed limit and a
 // rule that the result never passes the target.
-float Mathf::smoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
-                        float maxSpeed) {
+float Mathf::smoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                        float deltaTime, float maxSpeed) {
     smoothTime = std::max(0.0001F, smoothTime);
     const float omega = 2.0F / smoothTime;
     const float x = omega * deltaTime;

@@ -19,8 +19,8 @@ public:
     static constexpr float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     static float inverseLerp(float a, float b, float v);
     static float moveTowards(float current, float target, float maxDelta);
-    static float smoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
-                            float maxSpeed = INFINITY);
+    static float smoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float deltaTime, float maxSpeed = INFINITY);
     // Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float round(float v);
     static int roundToInt(float v);

@@ -21,7 +21,7 @@ struct Matrix4x4 {
     float operator()(int row, int column) const { return m[static_cast<std::size_t>(column * 4 + row)]; }
     float& operator()(int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 multiplyPoint(Vector3 p) const;  // with perspective divide
+    Vector3 multiplyPoint(Vector3 p) const; // with perspective divide
     Vector3 multiplyPoint3x4(Vector3 p) const;
     Vector3 multiplyVector(Vector3 v) const;
     Matrix4x4 inverse() const;

@@ -23,7 +23,9 @@ struct Quaternion {
     static Quaternion lookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion slerp(Quaternion a, Quaternion b, float t);
     static float angle(Quaternion a, Quaternion b);
-    static constexpr float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
 
     Vector3 eulerAngles() const; // each angle in [0, 360)
     Quaternion inverse() const { return {-x, -y, -z, w}; }

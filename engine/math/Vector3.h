@@ -51,6 +51,8 @@ struct Vector3 {
                               float deltaTime, float maxSpeed = INFINITY);
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 // are taken, and redirects are followed to https only, so a redirect can never downgrade a request.
 // One instance may be used from several threads at once.
 class HttpClient {
-  public:
+public:
     struct Options {
         std::chrono::milliseconds connectTimeout{5000};
         std::chrono::milliseconds totalTimeout{15000};
@@ -34,7 +34,7 @@ class HttpClient {
 
     const Options& options() const { return options_; }
 
-  private:
+private:
     Options options_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 // Small whole-file reads and writes for service state kept in the data folder.
 class AtomicFile {
-  public:
+public:
     // Writes a temporary file beside `path`, syncs it and renames it over `path`, so a reader (or
     // the next start after a crash) sees the old contents or the new ones, never a torn mix.
     // Returns an empty string on success, otherwise the reason.

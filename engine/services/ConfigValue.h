@@ -17,7 +17,7 @@ std::string_view toString(ValueSource source);
 
 // One configuration value, held as text and read in the form the caller wants.
 class ConfigValue {
-  public:
+public:
     ConfigValue() = default;
     ConfigValue(std::string text, ValueSource source);
 
@@ -30,7 +30,7 @@ class ConfigValue {
     bool asBool() const;
     ValueSource source() const { return source_; }
 
-  private:
+private:
     std::string text_;
     ValueSource source_ = ValueSource::Static;
 };

@@ -36,7 +36,7 @@ std::string_view toString(EventService service);
 // count is logged.
 // Safe to post from any thread. Never pass secrets (SDK keys) as fields: the file is plain text.
 class EventSink {
-  public:
+public:
     static constexpr std::string_view fileName = "events.jsonl";
     static constexpr std::size_t defaultCapacity = 8192;
     static constexpr std::chrono::milliseconds writeInterval{50};
@@ -54,7 +54,7 @@ class EventSink {
     // Blocks until every event posted before the call has been handed to the file.
     void flush();
 
-  private:
+private:
     struct Event {
         double time = 0.0;
         EventService service = EventService::Analytics;

@@ -11,7 +11,7 @@ namespace engine {
 // runPending() once per frame, so every service notification runs on the main thread.
 // The queue must outlive every service that posts into it.
 class MainThreadQueue {
-  public:
+public:
     using Task = std::function<void()>;
 
     void post(Task task);
@@ -20,7 +20,7 @@ class MainThreadQueue {
     // Tasks posted while they run wait for the next call.
     std::size_t runPending();
 
-  private:
+private:
     std::mutex mutex_;
     std::vector<Task> tasks_;
 };

@@ -51,7 +51,7 @@ std::string_view toString(TaskStatus status);
 // - otherwise the address is fetched.
 // The document must be a JSON object of string values; entries with other values are skipped.
 class RemoteConfigService {
-  public:
+public:
     struct Settings {
         std::string address; // http or https; empty means no remote source
         double minimumFetchIntervalSeconds = 12.0 * 60.0 * 60.0;
@@ -94,7 +94,7 @@ class RemoteConfigService {
     std::vector<std::string> getKeys() const;
     const ConfigInfo& info() const { return info_; }
 
-  private:
+private:
     struct FetchOutcome;
 
     static FetchOutcome failed(std::string error);

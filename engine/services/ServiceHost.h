@@ -17,7 +17,7 @@ namespace engine {
 // The scene's door to the outside-service stand-ins: it owns the queue that brings their
 // notifications to the main thread (drained once per frame) and the event sink.
 class ServiceHost : public SceneSystem {
-  public:
+public:
     explicit ServiceHost(Scene& scene) : SceneSystem(scene, SystemOrder::Services) {}
 
     // Events go to events.jsonl in `dataFolder`; without it they are only seen by the observer.
@@ -46,7 +46,7 @@ class ServiceHost : public SceneSystem {
     MainThreadQueue& mainThread() { return mainThread_; }
     void onUpdate(float dt) override;
 
-  private:
+private:
     MainThreadQueue mainThread_;
     std::unique_ptr<EventSink> events_;
     EventObserver observer_;

@@ -12,7 +12,7 @@ namespace engine {
 // One background thread running jobs in posting order. On destruction it asks for a stop, still
 // runs every job already posted (each sees the stop request and can cut itself short), then joins.
 class WorkerThread {
-  public:
+public:
     using Job = std::function<void(std::stop_token)>;
 
     WorkerThread();
@@ -22,7 +22,7 @@ class WorkerThread {
 
     void post(Job job);
 
-  private:
+private:
     void run(std::stop_token stop);
 
     std::mutex mutex_;

@@ -18,7 +18,7 @@ namespace engine {
 // One SQLite connection holding the table settings(key, value), with the upsert prepared once.
 // Integers are stored as INTEGER and floats as REAL, so the sqlite3 shell reads the file as it is.
 class SettingsDatabase {
-  public:
+public:
     enum class Problem {
         none,
         damaged,     // the file is not a usable settings database (garbage, corrupt, unreadable)
@@ -44,7 +44,7 @@ class SettingsDatabase {
     [[nodiscard]] bool write(std::string_view key, SettingValue value);
     const std::string& lastError() const { return lastError_; }
 
-  private:
+private:
     SettingsDatabase(sqlite3* db, sqlite3_stmt* upsert, std::unique_ptr<WalCheckpointer> checkpointer)
         : db_(db), upsert_(upsert), checkpointer_(std::move(checkpointer)) {}
     static Opened open(const std::string& location, bool onDisk);

@@ -20,7 +20,7 @@ namespace engine {
 // A read with the other type than the key was last written with returns the caller's default.
 // Main thread only.
 class SettingsStore {
-  public:
+public:
     // Opens dataDir/settings.db, creating the folder. A file that is not a sound settings database is moved
     // aside and a fresh one started; when no file can be used the store keeps its values in memory only.
     // Either case is logged; opening never fails.
@@ -40,7 +40,7 @@ class SettingsStore {
     // The file the values are saved to; empty when they are kept in memory only.
     const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     // Lets lookups by string_view find std::string keys without building a string.
     struct KeyHash {
         using is_transparent = void;

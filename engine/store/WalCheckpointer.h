@@ -13,7 +13,7 @@ namespace engine {
 // automatic checkpoint runs inside a commit and waits for two fsyncs, which would hold up a frame by
 // several milliseconds every thousand writes.
 class WalCheckpointer {
-  public:
+public:
     // Takes over checkpointing from SQLite for `db`, a connection to `file` in WAL mode.
     WalCheckpointer(sqlite3* db, std::filesystem::path file);
     // Stops the worker; a checkpoint still to do is left to the closing of the main connection.
@@ -24,7 +24,7 @@ class WalCheckpointer {
     // SQLite's default: the WAL holds at most about 4 MB before it is copied back.
     static constexpr int framesBeforeCheckpoint = 1000;
 
-  private:
+private:
     static int onCommit(void* self, sqlite3* db, const char* schema, int frames);
     void request(sqlite3* db, const char* schema);
     void run();

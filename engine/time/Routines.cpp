@@ -88,9 +88,8 @@ void Routines::stopOwnedBy(const GameObject& object) {
 }
 
 std::size_t Routines::running() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.handle && !e.stopped;
-    }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
 } // namespace engine

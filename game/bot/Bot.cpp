@@ -21,9 +21,12 @@ Bot::~Bot() = default;
 
 const char* Bot::toString(Outcome outcome) {
     switch (outcome) {
-    case Outcome::Won: return "won";
-    case Outcome::Lost: return "lost";
-    case Outcome::Skipped: return "skipped";
+    case Outcome::Won:
+        return "won";
+    case Outcome::Lost:
+        return "lost";
+    case Outcome::Skipped:
+        return "skipped";
     }
     return "won";
 }
@@ -62,10 +65,18 @@ void Bot::step() {
         return;
     }
     switch (phase_) {
-    case Phase::Waiting: startLevel(); break;
-    case Phase::Playing: playLevel(); break;
-    case Phase::Won: leaveWinScreen(); break;
-    case Phase::Lost: leaveLossScreen(); break;
+    case Phase::Waiting:
+        startLevel();
+        break;
+    case Phase::Playing:
+        playLevel();
+        break;
+    case Phase::Won:
+        leaveWinScreen();
+        break;
+    case Phase::Lost:
+        leaveLossScreen();
+        break;
     }
 }
 

@@ -9,8 +9,7 @@ namespace game {
 
 // The lookup behind every manager's Instance(): the current scene's object of that type, found once
 // and kept. A scene built without it (a trimmed test scene) gets a bare one rather than a crash.
-template <class T>
-T& sceneInstance(const char* typeName) {
+template <class T> T& sceneInstance(const char* typeName) {
     engine::Scene& scene = engine::Scene::current();
     if (T* found = scene.instance<T>()) {
         return *found;

@@ -6,8 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "game/flow/MiniGamesManager.h"
 #include "game/common/SceneInstance.h"
+#include "game/flow/MiniGamesManager.h"
 #include "game/services/iPhoneX.h"
 
 #include <cmath>
@@ -22,8 +22,7 @@ bool tallScreen() {
     return iPhoneX::Instance().isX;
 }
 
-template <class T>
-const T& entry(const CameraChangeView::PerMiniGame<T>& values, int id) {
+template <class T> const T& entry(const CameraChangeView::PerMiniGame<T>& values, int id) {
     const int index = id >= 0 && id < miniGameCount ? id : 0;
     return values[static_cast<std::size_t>(index)];
 }

@@ -8,7 +8,7 @@ namespace game {
 // labels, and the full format of the large counters. Always English number format (comma groups
 // thousands, point before decimals), whatever the device locale.
 class CoinFormat {
-  public:
+public:
     // "999", "1,000", "12.9K", "1.23M", "24.95B"; below 1,000 a whole number without separators.
     static std::string displayCoins(float number);
     // As displayCoins, but one decimal from 10^10 to 10^15: "25B" where the counter shows "24.95B".

@@ -5,8 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CoinFormat.h"
 #include "game/common/SceneInstance.h"
+#include "game/flow/CoinFormat.h"
 
 #include <cmath>
 
@@ -73,7 +73,8 @@ void CoinManager::fixedUpdate() {
         }
     }
     const float dt = scene().clock().deltaTime();
-    coinsToDisplayFloat = engine::Mathf::smoothDamp(coinsToDisplayFloat, coins, refVelocity, smoothCoinsTime, dt);
+    coinsToDisplayFloat =
+        engine::Mathf::smoothDamp(coinsToDisplayFloat, coins, refVelocity, smoothCoinsTime, dt);
     coinsToDisplay = coinsToDisplayFloat;
     timerSecond += dt;
     if (timerSecond >= 1.0F) {

@@ -46,17 +46,29 @@ void HapticFeedback::DoHaptic() {
 
 void HapticFeedback::DoHaptic(HapticForce force) {
     switch (force) {
-    case HapticForce::Light: play(engine::HapticPulse::LightImpact); break;
-    case HapticForce::Medium: play(engine::HapticPulse::MediumImpact); break;
-    case HapticForce::Heavy: play(engine::HapticPulse::HeavyImpact); break;
+    case HapticForce::Light:
+        play(engine::HapticPulse::LightImpact);
+        break;
+    case HapticForce::Medium:
+        play(engine::HapticPulse::MediumImpact);
+        break;
+    case HapticForce::Heavy:
+        play(engine::HapticPulse::HeavyImpact);
+        break;
     }
 }
 
 void HapticFeedback::DoHaptic(NotificationType type) {
     switch (type) {
-    case NotificationType::Error: play(engine::HapticPulse::NotificationError); break;
-    case NotificationType::Success: play(engine::HapticPulse::NotificationSuccess); break;
-    case NotificationType::Warning: play(engine::HapticPulse::NotificationWarning); break;
+    case NotificationType::Error:
+        play(engine::HapticPulse::NotificationError);
+        break;
+    case NotificationType::Success:
+        play(engine::HapticPulse::NotificationSuccess);
+        break;
+    case NotificationType::Warning:
+        play(engine::HapticPulse::NotificationWarning);
+        break;
     }
 }
 

@@ -150,7 +150,7 @@ public:
     float secondChanceTimer = 0.0F;
     float secondChanceTime = 5.0F;
     bool secondChanceVideoShown = false;
-    double secondChanceVideoAt = 0.0; // game time the video was asked for
+    double secondChanceVideoAt = 0.0;      // game time the video was asked for
     float secondChanceOfferSeconds = 0.0F; // the offer's time when the video was asked for
     float noThanksTime = 2.0F;
     bool noThanksActive = false;

@@ -1,9 +1,9 @@
 #include "game/flow/MenusAnimator.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneInstance.h"
 #include "game/flow/CoinAnim.h"
 #include "game/flow/Menus.h"
-#include "game/common/SceneInstance.h"
 
 namespace game {
 

@@ -23,9 +23,9 @@ class MiniGameBot;
 // fills it in when it builds its set; nothing outside the folder names the mini-game.
 struct MiniGameEntry {
     int id = Railvex;
-    std::string name;  // its folder's name, as `--minigame` takes it (set from the game's list)
-    std::string title; // on its win and loss overlays
-    std::string hint;  // on the waiting screen
+    std::string name;               // its folder's name, as `--minigame` takes it (set from the game's list)
+    std::string title;              // on its win and loss overlays
+    std::string hint;               // on the waiting screen
     bool secondChance = false;      // a loss may be revived by a video
     float winScreenDelay = 1.0F;    // seconds from the win to the win screen
     float secondChanceDelay = 1.0F; // seconds from the loss to the second-chance offer

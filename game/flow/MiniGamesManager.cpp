@@ -6,13 +6,13 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/common/SceneInstance.h"
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MenusAnimator.h"
 #include "game/flow/MiniGame.h"
 #include "game/flow/MiniGameRegistry.h"
-#include "game/common/SceneInstance.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
@@ -80,8 +80,9 @@ void MiniGamesManager::newOrderGA(const std::string& orderString) {
 int MiniGamesManager::currentMiniGameNewOrder(int whichGame) {
     auto& store = scene().store();
     const auto entry = [this](int position) {
-        return position >= 0 && position < maxOrderLength ? miniGameNewOrder[static_cast<std::size_t>(position)]
-                                                          : maxMiniGames;
+        return position >= 0 && position < maxOrderLength
+                   ? miniGameNewOrder[static_cast<std::size_t>(position)]
+                   : maxMiniGames;
     };
     int id = entry(whichGame);
     // One pass over the rotation at most: an order of nothing but skipped slots would never end.
@@ -221,11 +222,20 @@ void MiniGamesManager::sendMilestoneEvent() const {
     const auto& tokens = GameConfig::Instance().settings.tokens;
     const std::string* token = nullptr;
     switch (currentLevel) {
-    case 5: token = &tokens.level5; break;
-    case 10: token = &tokens.level10; break;
-    case 25: token = &tokens.level25; break;
-    case 50: token = &tokens.level50; break;
-    default: return;
+    case 5:
+        token = &tokens.level5;
+        break;
+    case 10:
+        token = &tokens.level10;
+        break;
+    case 25:
+        token = &tokens.level25;
+        break;
+    case 50:
+        token = &tokens.level50;
+        break;
+    default:
+        return;
     }
     QuilloAnalytics::Instance().LogAttributionEvent(*token);
 }

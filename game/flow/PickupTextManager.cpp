@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
-#include "game/flow/Follow3D.h"
 #include "game/common/SceneInstance.h"
+#include "game/flow/Follow3D.h"
 
 namespace game {
 

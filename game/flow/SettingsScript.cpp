@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
-#include "game/flow/HapticFeedback.h"
 #include "game/common/SceneInstance.h"
+#include "game/flow/HapticFeedback.h"
 
 namespace game {
 

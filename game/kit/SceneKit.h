@@ -18,10 +18,11 @@ namespace game {
 class SceneKit {
 public:
     static engine::Rigidbody& kinematicBody(engine::GameObject& object, float mass);
-    static engine::BoxCollider& boxCollider(engine::GameObject& object, engine::Vector3 center, engine::Vector3 size,
-                                            bool trigger);
+    static engine::BoxCollider& boxCollider(engine::GameObject& object, engine::Vector3 center,
+                                            engine::Vector3 size, bool trigger);
     // A collider that never moves: ground, walls.
-    static engine::BoxCollider& staticBox(engine::GameObject& object, engine::Vector3 center, engine::Vector3 size);
+    static engine::BoxCollider& staticBox(engine::GameObject& object, engine::Vector3 center,
+                                          engine::Vector3 size);
 
     // An animator that turns the child at `path` from `from` to `to` (Euler degrees) when `trigger`
     // is set, and holds it there.

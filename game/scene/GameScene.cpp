@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiAnimationProperties.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiAnimationProperties.h"
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/HapticFeedback.h"
@@ -40,7 +40,7 @@ void buildManagers(engine::Scene& scene, const GameSettings& settings) {
     scene.createObject("GameConfig", t).addComponent<GameConfig>(settings);
     scene.createObject("iPhoneX", t).addComponent<iPhoneX>();
     GameScene::wireServices(scene.createObject("QuilloAnalytics", t).addComponent<QuilloAnalytics>(),
-                 scene.createObject("QuilloAds", t).addComponent<QuilloAds>());
+                            scene.createObject("QuilloAds", t).addComponent<QuilloAds>());
     scene.createObject("Ads", t).addComponent<Ads>();
     scene.createObject("AdsInit", t).addComponent<AdsInit>();
     scene.createObject("HapticFeedback", t).addComponent<HapticFeedback>();
@@ -98,7 +98,9 @@ void placeFirstView(CameraChangeView& views, engine::Camera& camera) {
 
 // The gateways know no feature: what they deliver is routed here.
 void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
-    analytics.rotationReceived = [](const std::string& rotation) { MiniGamesManager::Instance().newOrderGA(rotation); };
+    analytics.rotationReceived = [](const std::string& rotation) {
+        MiniGamesManager::Instance().newOrderGA(rotation);
+    };
     analytics.switchStored = [](std::string_view storeKey) { Menus::Instance().switchStored(storeKey); };
     ads.tripleRewardPaid = [] { MiniGamesManager::Instance().rewardedVideoContinue(); };
     ads.secondChancePaid = [] { Menus::Instance().secondChanceReward(); };
@@ -106,7 +108,8 @@ void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
     ads.videoNotPaid = [] { Menus::Instance().secondChanceVideoNotPaid(); };
 }
 
-void GameScene::build(engine::Scene& scene, const GameSettings& settings, const std::vector<MiniGameListing>& miniGames) {
+void GameScene::build(engine::Scene& scene, const GameSettings& settings,
+                      const std::vector<MiniGameListing>& miniGames) {
     // Interface animations (fades, colours) must be known before the first animator starts.
     engine::UiAnimationProperties::registerAll();
     buildManagers(scene, settings);

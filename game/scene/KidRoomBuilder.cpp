@@ -27,10 +27,10 @@ const Color rugColor = Color::hex(0x8CC7E8);
 
 void buildShell(engine::Scene& scene, Transform* room) {
     Props::box(scene, room, "Floor", {0, -0.1F, 0}, {roomWidth, 0.2F, roomDepth}, floorColor);
-    Props::box(scene, room, "BackWall", {0, roomHeight * 0.5F, roomDepth * 0.5F}, {roomWidth, roomHeight, 0.2F},
-               wallColor);
-    Props::box(scene, room, "LeftWall", {-roomWidth * 0.5F, roomHeight * 0.5F, 0}, {0.2F, roomHeight, roomDepth},
-               Color::hex(0xF1D6B0));
+    Props::box(scene, room, "BackWall", {0, roomHeight * 0.5F, roomDepth * 0.5F},
+               {roomWidth, roomHeight, 0.2F}, wallColor);
+    Props::box(scene, room, "LeftWall", {-roomWidth * 0.5F, roomHeight * 0.5F, 0},
+               {0.2F, roomHeight, roomDepth}, Color::hex(0xF1D6B0));
     Props::box(scene, room, "Window", {-roomWidth * 0.5F + 0.12F, 3.4F, 0.5F}, {0.05F, 1.8F, 2.6F},
                Color::hex(0xBFE6F5));
     Props::box(scene, room, "WindowFrame", {-roomWidth * 0.5F + 0.14F, 3.4F, 0.5F}, {0.04F, 0.12F, 2.7F},
@@ -41,11 +41,13 @@ void buildShell(engine::Scene& scene, Transform* room) {
 void buildBed(engine::Scene& scene, Transform* room) {
     auto& bed = Props::group(scene, room, "Bed", {3.6F, 0, 2.6F});
     Transform* b = &bed.transform();
-    Props::shape(scene, b, "Frame", Shape::RoundedBox, {0, 0.45F, 0}, {2.4F, 0.6F, 4.0F}, Color::hex(0x7A5C8E));
+    Props::shape(scene, b, "Frame", Shape::RoundedBox, {0, 0.45F, 0}, {2.4F, 0.6F, 4.0F},
+                 Color::hex(0x7A5C8E));
     Props::shape(scene, b, "Mattress", Shape::RoundedBox, {0, 0.85F, 0}, {2.2F, 0.3F, 3.8F}, Color::white());
     Props::shape(scene, b, "Blanket", Shape::RoundedBox, {0, 1.0F, -0.5F}, {2.3F, 0.12F, 2.6F},
                  Color::hex(0xF28CA6));
-    Props::shape(scene, b, "Pillow", Shape::RoundedBox, {0, 1.1F, 1.4F}, {1.4F, 0.3F, 0.7F}, Color::hex(0xFFF6E6));
+    Props::shape(scene, b, "Pillow", Shape::RoundedBox, {0, 1.1F, 1.4F}, {1.4F, 0.3F, 0.7F},
+                 Color::hex(0xFFF6E6));
     Props::shape(scene, b, "Headboard", Shape::RoundedBox, {0, 1.1F, 1.95F}, {2.4F, 1.6F, 0.2F},
                  Color::hex(0x7A5C8E));
 }
@@ -72,7 +74,8 @@ void buildDesk(engine::Scene& scene, Transform* room) {
 }
 
 void buildToys(engine::Scene& scene, Transform* room) {
-    Props::shape(scene, room, "Ball", Shape::Sphere, {-0.8F, 0.45F, -1.8F}, {0.9F, 0.9F, 0.9F}, Color::hex(0xE5484D));
+    Props::shape(scene, room, "Ball", Shape::Sphere, {-0.8F, 0.45F, -1.8F}, {0.9F, 0.9F, 0.9F},
+                 Color::hex(0xE5484D));
     Props::shape(scene, room, "Block", Shape::RoundedBox, {1.4F, 0.35F, -1.2F}, {0.7F, 0.7F, 0.7F},
                  Color::hex(0xF2B134));
     Props::shape(scene, room, "Block", Shape::RoundedBox, {1.6F, 1.0F, -1.1F}, {0.6F, 0.6F, 0.6F},

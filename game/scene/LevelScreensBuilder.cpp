@@ -90,8 +90,8 @@ void stars(Transform& card) {
 GameObject& overlay(Transform& parent, const std::string& name, Vector2 place, engine::Color color,
                     const char* word, const char* miniGame, const ScreenAnimations::Controller& popIn) {
     GameObject& screen = ScreenKit::group(parent, name.c_str());
-    engine::Image& banner = ScreenKit::picture(
-        screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, place, bannerSize), color, S::rounded);
+    engine::Image& banner = ScreenKit::picture(screen.transform(), "Banner",
+                                               Ui::at({0.5F, 0.5F}, place, bannerSize), color, S::rounded);
     banner.gameObject().addComponent<engine::CanvasGroup>();
     ScreenKit::dropShadow(banner.gameObject());
     ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -55.0F}, {780.0F, 70.0F}),

@@ -26,7 +26,7 @@ public:
 
     struct Result {
         engine::Ref<engine::GameObject> canvas;
-        ObjectList keys; // the lit key icons of the keys widget, none lit yet
+        ObjectList keys;                          // the lit key icons of the keys widget, none lit yet
         engine::Ref<engine::GameObject> kidRoom;  // Menus::kidRoomObject, empty: the kid room goes in it
         engine::Ref<engine::GameObject> shopMenu; // the shop's interface group (Menus::shopMenu)
     };

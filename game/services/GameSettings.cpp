@@ -2,10 +2,9 @@
 
 #include "engine/log/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -151,7 +150,8 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
 
 std::filesystem::path GameSettings::defaultFile(const std::filesystem::path& executable) {
     // The build copies config/ next to the binaries' parent; a checkout has it at the top.
-    const std::filesystem::path besideBuild = executable.parent_path().parent_path() / "config" / "settings.json";
+    const std::filesystem::path besideBuild =
+        executable.parent_path().parent_path() / "config" / "settings.json";
     if (std::filesystem::exists(besideBuild)) {
         return besideBuild;
     }

@@ -26,14 +26,13 @@ struct RewardRoute {
     bool QuilloAds::*flag;
     const char* kind;
     std::function<void()> QuilloAds::*payout; // null: the kind's feature is not built yet
-    std::string AttributionTokens::*token; // null: the kind sends no token
-    const char* event;                     // null: the kind sends no analytics event
+    std::string AttributionTokens::*token;    // null: the kind sends no token
+    const char* event;                        // null: the kind sends no analytics event
     bool eventBeforeToken;
 };
 
 const std::array<RewardRoute, 8> rewardRoutes{{
-    {&QuilloAds::rewardTripleBool, "triple", &QuilloAds::tripleRewardPaid,
-     nullptr, nullptr, false},
+    {&QuilloAds::rewardTripleBool, "triple", &QuilloAds::tripleRewardPaid, nullptr, nullptr, false},
     {&QuilloAds::secondChanceBool, "second chance", &QuilloAds::secondChancePaid,
      &AttributionTokens::secondChance, "rw_second_chance", true},
     {&QuilloAds::rewardWatchAndGetBool, "watch and get", nullptr, &AttributionTokens::watchAndGet, nullptr,
@@ -41,8 +40,8 @@ const std::array<RewardRoute, 8> rewardRoutes{{
     {&QuilloAds::rewardOneTimeOfferBool, "one-time offer", nullptr, &AttributionTokens::oneTimeOffer, nullptr,
      false},
     {&QuilloAds::rewardChestBool, "chest", nullptr, &AttributionTokens::chest, nullptr, false},
-    {&QuilloAds::rewardSkipLevel, "skip level", &QuilloAds::skipLevelPaid,
-     &AttributionTokens::skipLevel, "rw_skip_level", false},
+    {&QuilloAds::rewardSkipLevel, "skip level", &QuilloAds::skipLevelPaid, &AttributionTokens::skipLevel,
+     "rw_skip_level", false},
     {&QuilloAds::rewardSmallChest, "small chest", nullptr, &AttributionTokens::smallChest,
      "rw_small_chest_room", false},
     {&QuilloAds::rewardJackpot, "jackpot", nullptr, &AttributionTokens::jackpot, "rw_jackpot", false},

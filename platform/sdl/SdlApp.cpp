@@ -18,8 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <sys/resource.h>
+#include <thread>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "tests/support/GameHarness.h"
 
 #include "engine/log/Log.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/services/ServiceHost.h"
+#include "engine/time/FrameLoop.h"
 #include "game/scene/GameScene.h"
 #include "game/services/GameSettings.h"
 
@@ -83,7 +83,8 @@ bool GameHarness::runUntil(const std::function<bool()>& done, double limitSecond
 }
 
 engine::Vector2 GameHarness::screenCenter() const {
-    return {static_cast<float>(scene_->screen().width) * 0.5F, static_cast<float>(scene_->screen().height) * 0.5F};
+    return {static_cast<float>(scene_->screen().width) * 0.5F,
+            static_cast<float>(scene_->screen().height) * 0.5F};
 }
 
 void GameHarness::pressAt(engine::Vector2 at) {

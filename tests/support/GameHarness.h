@@ -18,8 +18,8 @@ class GameHarness {
 public:
     struct Options {
         std::uint64_t seed = 1;
-        bool buildGame = true;          // false: an empty scene for engine tests
-        bool keepStoreOnDisk = false;   // true: a store file in a fresh temporary folder
+        bool buildGame = true;        // false: an empty scene for engine tests
+        bool keepStoreOnDisk = false; // true: a store file in a fresh temporary folder
         float frameSeconds = 1.0F / 60.0F;
         std::vector<game::MiniGameListing> miniGames = game::MiniGames::all();
     };

@@ -15,7 +15,7 @@ namespace engine::test {
 // A tiny HTTP/1.1 server on 127.0.0.1 with a free port, answering scripted responses by path, one
 // connection at a time. Unknown paths get 404. It counts the requests it receives.
 class LocalHttpServer {
-  public:
+public:
     struct Response {
         int status = 200;
         std::string body;
@@ -41,7 +41,7 @@ class LocalHttpServer {
     // A loopback port that nothing listens on, for refused connections.
     static int closedPort();
 
-  private:
+private:
     void serve(std::stop_token stop);
     void handle(int client, const std::stop_token& stop);
     Response lookUp(const std::string& path);

@@ -12,7 +12,7 @@ namespace engine::test {
 
 // Collects the log lines written while it lives, from any thread.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         Log::setSink([this](std::string_view line) {
             std::lock_guard lock(mutex_);
@@ -35,7 +35,7 @@ class LogCapture {
                              [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/kit/Props.h"
+#include "game/kit/SceneKit.h"
 #include "game/minigames/railvex/CarMaterial.h"
 #include "game/minigames/railvex/ObstacleCollider.h"
 #include "game/minigames/railvex/ObstacleHit.h"
@@ -18,8 +20,6 @@
 #include "game/minigames/railvex/TrainCarsObstacle.h"
 #include "game/minigames/railvex/TrainObstacle.h"
 #include "game/minigames/railvex/TrainPiece.h"
-#include "game/kit/Props.h"
-#include "game/kit/SceneKit.h"
 
 #include <array>
 #include <string>
@@ -37,7 +37,7 @@ using Shape = Props::Shape;
 namespace {
 
 // Designer values of the run.
-constexpr float trackY = 15.3F;          // rail top; the train's origin runs on it
+constexpr float trackY = 15.3F; // rail top; the train's origin runs on it
 constexpr float groundY = 14.9F;
 constexpr float railGauge = 1.5F;
 constexpr float sleeperSpacing = 2.4F;
@@ -45,7 +45,7 @@ constexpr float gateTriggerAhead = 18.0F; // how far before a gate the train is 
 constexpr float gateOpenDelay = 1.6F;     // then the barrier needs about 0.6 s to lift
 constexpr float crossingHalfWidth = 14.0F;
 constexpr float crossingFirstHalfWidth = 7.0F;
-constexpr float runIn = 25.0F;            // track behind the start point
+constexpr float runIn = 25.0F; // track behind the start point
 
 const Color grass = Color::hex(0x8CCB6A);
 const Color grassDark = Color::hex(0x6FB457);
@@ -76,14 +76,32 @@ struct PieceLayout {
 const std::array<PieceLayout, RailvexBuilder::pieceCount>& layouts() {
     static const std::array<PieceLayout, RailvexBuilder::pieceCount> pieces{{
         {"Meadow", 110.0F, grass, Color::hex(0x4E9F45), {{Hazard::Showcase, 30.0F}, {Hazard::Gate, 65.0F}}},
-        {"Village", 150.0F, Color::hex(0x9FD37A), Color::hex(0x3F8E4A),
+        {"Village",
+         150.0F,
+         Color::hex(0x9FD37A),
+         Color::hex(0x3F8E4A),
          {{Hazard::GateWithCars, 55.0F}, {Hazard::Showcase, 90.0F}, {Hazard::Gate, 120.0F}}},
-        {"Crossroads", 170.0F, grass, Color::hex(0x5BAA4C),
+        {"Crossroads",
+         170.0F,
+         grass,
+         Color::hex(0x5BAA4C),
          {{Hazard::Gate, 45.0F}, {Hazard::Crossing, 95.0F}, {Hazard::Showcase, 135.0F}}},
-        {"Farmland", 210.0F, Color::hex(0xB7D879), Color::hex(0x6A9E3A),
-         {{Hazard::Showcase, 25.0F}, {Hazard::Crossing, 70.0F}, {Hazard::GateWithCars, 125.0F}, {Hazard::Gate, 175.0F}}},
-        {"Harbour", 250.0F, Color::hex(0x93C88F), Color::hex(0x2F7F55),
-         {{Hazard::Crossing, 60.0F}, {Hazard::Gate, 105.0F}, {Hazard::Crossing, 150.0F}, {Hazard::GateWithCars, 200.0F},
+        {"Farmland",
+         210.0F,
+         Color::hex(0xB7D879),
+         Color::hex(0x6A9E3A),
+         {{Hazard::Showcase, 25.0F},
+          {Hazard::Crossing, 70.0F},
+          {Hazard::GateWithCars, 125.0F},
+          {Hazard::Gate, 175.0F}}},
+        {"Harbour",
+         250.0F,
+         Color::hex(0x93C88F),
+         Color::hex(0x2F7F55),
+         {{Hazard::Crossing, 60.0F},
+          {Hazard::Gate, 105.0F},
+          {Hazard::Crossing, 150.0F},
+          {Hazard::GateWithCars, 200.0F},
           {Hazard::Showcase, 225.0F}}},
     }};
     return pieces;
@@ -113,7 +131,8 @@ void buildTrack(Scene& scene, Transform& piece, float length) {
     }
     GameObject& sleepers = Props::group(scene, &piece, "Sleepers");
     for (float x = from; x > to; x -= sleeperSpacing) {
-        Props::box(scene, &sleepers.transform(), "Sleeper", {x, trackY - 0.22F, 0}, {0.5F, 0.14F, 2.3F}, sleeper);
+        Props::box(scene, &sleepers.transform(), "Sleeper", {x, trackY - 0.22F, 0}, {0.5F, 0.14F, 2.3F},
+                   sleeper);
     }
 }
 
@@ -129,18 +148,19 @@ void buildGround(Scene& scene, Transform& piece, const PieceLayout& layout, unsi
         for (const float side : {-1.0F, 1.0F}) {
             const float z = side * dice.next(7.0F, 30.0F);
             if (dice.next(0, 1) < 0.22F) {
-                Props::house(scene, &scenery.transform(), {x + dice.next(-2, 2), groundY, z}, {4.5F, 3.2F, 4.0F},
-                             Color::hex(dice.next(0, 1) < 0.5F ? 0xF5E6C8 : 0xE7EEF3),
+                Props::house(scene, &scenery.transform(), {x + dice.next(-2, 2), groundY, z},
+                             {4.5F, 3.2F, 4.0F}, Color::hex(dice.next(0, 1) < 0.5F ? 0xF5E6C8 : 0xE7EEF3),
                              Color::hex(dice.next(0, 1) < 0.5F ? 0xD9644A : 0x5E7FB8));
             } else {
-                Props::tree(scene, &scenery.transform(), {x + dice.next(-3, 3), groundY, z}, dice.next(0.8F, 1.4F),
-                            dice.next(0, 1) < 0.5F ? layout.treeColor : grassDark);
+                Props::tree(scene, &scenery.transform(), {x + dice.next(-3, 3), groundY, z},
+                            dice.next(0.8F, 1.4F), dice.next(0, 1) < 0.5F ? layout.treeColor : grassDark);
             }
         }
     }
 }
 
-GameObject& obstacleBody(Scene& scene, Transform* parent, const char* name, Vector3 at, Vector3 size, Color color) {
+GameObject& obstacleBody(Scene& scene, Transform* parent, const char* name, Vector3 at, Vector3 size,
+                         Color color) {
     GameObject& o = Props::box(scene, parent, name, at, size, color);
     o.setTag("Obstacle");
     SceneKit::kinematicBody(o, 1.0F);
@@ -157,7 +177,8 @@ TrainObstacle& buildGate(Scene& scene, Transform& piece, float x) {
         Props::shape(scene, g, "Post", Shape::Cylinder, {0, 0.8F, z}, {0.25F, 0.8F, 0.25F}, barrierWhite);
     }
     GameObject& pivot = Props::group(scene, g, "Pivot", {0, 1.3F, -2.4F});
-    GameObject& arm = obstacleBody(scene, &pivot.transform(), "Arm", {0, 0, 2.4F}, {0.3F, 0.3F, 4.8F}, barrierRed);
+    GameObject& arm =
+        obstacleBody(scene, &pivot.transform(), "Arm", {0, 0, 2.4F}, {0.3F, 0.3F, 4.8F}, barrierRed);
     auto& obstacle = gate.addComponent<TrainObstacle>();
     obstacle.gates.emplace_back(arm.addComponent<ObstacleHit>());
     for (const float z : {-1.2F, 0.0F, 1.2F}) {
@@ -172,10 +193,12 @@ TrainObstacle& buildGate(Scene& scene, Transform& piece, float x) {
     return obstacle;
 }
 
-GameObject& carModel(Scene& scene, Transform* parent, const char* name, float length, float height, Color body) {
+GameObject& carModel(Scene& scene, Transform* parent, const char* name, float length, float height,
+                     Color body) {
     GameObject& car = Props::group(scene, parent, name);
     Transform* c = &car.transform();
-    GameObject& shell = Props::shape(scene, c, "Body", Shape::RoundedBox, {0, 0.55F, 0}, {1.7F, 0.7F, length}, body);
+    GameObject& shell =
+        Props::shape(scene, c, "Body", Shape::RoundedBox, {0, 0.55F, 0}, {1.7F, 0.7F, length}, body);
     Props::shape(scene, c, "Cabin", Shape::RoundedBox, {0, 0.55F + height * 0.5F, 0.1F},
                  {1.5F, height, length * 0.55F}, Color::hex(0xCFE8F3));
     for (const float z : {-length * 0.32F, length * 0.32F}) {
@@ -213,7 +236,8 @@ void buildCrossing(Scene& scene, Transform& piece, float x, bool goingRight) {
     Transform* c = &crossing.transform();
     Props::box(scene, c, "Road", {0, -0.32F, 0}, {4.0F, 0.12F, crossingHalfWidth * 2.0F + 6.0F}, road);
     for (const float z : {-3.2F, 3.2F}) {
-        Props::shape(scene, c, "Signal", Shape::Cylinder, {2.5F, 1.2F, z}, {0.18F, 1.2F, 0.18F}, barrierWhite);
+        Props::shape(scene, c, "Signal", Shape::Cylinder, {2.5F, 1.2F, z}, {0.18F, 1.2F, 0.18F},
+                     barrierWhite);
         Props::shape(scene, c, "Lamp", Shape::Sphere, {2.5F, 2.5F, z}, {0.45F, 0.45F, 0.45F}, barrierRed);
     }
     auto& traffic = crossing.addComponent<TrainCarsObstacle>();
@@ -235,9 +259,11 @@ void buildCrossing(Scene& scene, Transform& piece, float x, bool goingRight) {
         car.addComponent<ObstacleHit>();
         auto& driver = car.addComponent<TrainCar>();
         driver.yPos = trackY;
-        driver.cars.emplace_back(carModel(scene, &car.transform(), "Sedan", 3.4F, 0.55F, Color::hex(0x3E8ED0)));
+        driver.cars.emplace_back(
+            carModel(scene, &car.transform(), "Sedan", 3.4F, 0.55F, Color::hex(0x3E8ED0)));
         driver.cars.emplace_back(carModel(scene, &car.transform(), "Van", 3.6F, 0.9F, Color::hex(0xF2B134)));
-        driver.cars.emplace_back(carModel(scene, &car.transform(), "Buggy", 3.0F, 0.45F, Color::hex(0xE5484D)));
+        driver.cars.emplace_back(
+            carModel(scene, &car.transform(), "Buggy", 3.0F, 0.45F, Color::hex(0xE5484D)));
         car.setActive(false);
         traffic.cars.emplace_back(driver);
     }
@@ -248,9 +274,9 @@ void buildShowcase(Scene& scene, Transform& piece, float x) {
     int stacked = 0;
     for (const float z : {-0.6F, 0.6F}) {
         for (const float y : {0.5F, 1.5F}) {
-            GameObject& crate = obstacleBody(scene, &piece, "ShowcaseCrate", {x - static_cast<float>(stacked) * 0.2F,
-                                                                             trackY + y, z},
-                                             {1.0F, 1.0F, 1.0F}, Color::hex(stacked % 2 == 0 ? 0xD9A066 : 0xC28A52));
+            GameObject& crate = obstacleBody(
+                scene, &piece, "ShowcaseCrate", {x - static_cast<float>(stacked) * 0.2F, trackY + y, z},
+                {1.0F, 1.0F, 1.0F}, Color::hex(stacked % 2 == 0 ? 0xD9A066 : 0xC28A52));
             auto& hit = crate.addComponent<ObstacleHit>();
             hit.videoHit = true;
             hit.leftSide = z < 0.0F;
@@ -289,13 +315,19 @@ engine::Template pieceTemplate(std::size_t index) {
         for (const HazardAt& h : layout.hazards) {
             const float x = -h.distance;
             switch (h.kind) {
-            case Hazard::Gate: buildGate(scene, t, x); break;
-            case Hazard::GateWithCars: addGateCars(scene, t, buildGate(scene, t, x), x); break;
+            case Hazard::Gate:
+                buildGate(scene, t, x);
+                break;
+            case Hazard::GateWithCars:
+                addGateCars(scene, t, buildGate(scene, t, x), x);
+                break;
             case Hazard::Crossing:
                 buildCrossing(scene, t, x, goingRight);
                 goingRight = !goingRight;
                 break;
-            case Hazard::Showcase: buildShowcase(scene, t, x); break;
+            case Hazard::Showcase:
+                buildShowcase(scene, t, x);
+                break;
             }
         }
         buildStation(scene, t, layout.length);
@@ -311,8 +343,10 @@ GameObject& buildLocomotive(Scene& scene, Transform& train, RailvexManager& mana
     const Color boiler = Color::hex(0x2F6FB0);
     const Color trim = Color::hex(0xF2C14E);
     const Color black = Color::hex(0x2B2B30);
-    Props::shape(scene, m, "Boiler", Shape::Cylinder, {0, 1.55F, 0.9F}, {1.5F, 1.7F, 1.5F}, boiler, {90.0F, 0, 0});
-    Props::shape(scene, m, "Cab", Shape::RoundedBox, {0, 1.9F, -1.6F}, {2.0F, 2.2F, 1.8F}, Color::hex(0xD9534F));
+    Props::shape(scene, m, "Boiler", Shape::Cylinder, {0, 1.55F, 0.9F}, {1.5F, 1.7F, 1.5F}, boiler,
+                 {90.0F, 0, 0});
+    Props::shape(scene, m, "Cab", Shape::RoundedBox, {0, 1.9F, -1.6F}, {2.0F, 2.2F, 1.8F},
+                 Color::hex(0xD9534F));
     Props::shape(scene, m, "CabRoof", Shape::RoundedBox, {0, 3.1F, -1.6F}, {2.3F, 0.25F, 2.1F}, black);
     Props::shape(scene, m, "Chimney", Shape::Cylinder, {0, 2.8F, 2.0F}, {0.5F, 0.55F, 0.5F}, black);
     Props::shape(scene, m, "Dome", Shape::Sphere, {0, 2.35F, 0.6F}, {0.7F, 0.7F, 0.7F}, trim);
@@ -320,8 +354,8 @@ GameObject& buildLocomotive(Scene& scene, Transform& train, RailvexManager& mana
     Props::shape(scene, m, "Catcher", Shape::Cone, {0, 0.7F, 3.0F}, {1.6F, 0.9F, 0.6F}, trim, {90.0F, 0, 0});
     for (const float z : {-1.7F, -0.2F, 1.3F}) {
         for (const float side : {-0.85F, 0.85F}) {
-            Props::shape(scene, m, "Wheel", Shape::Cylinder, {side, 0.5F, z}, {1.0F, 0.12F, 1.0F}, Color::hex(0xB23A48),
-                         {0, 0, 90.0F});
+            Props::shape(scene, m, "Wheel", Shape::Cylinder, {side, 0.5F, z}, {1.0F, 0.12F, 1.0F},
+                         Color::hex(0xB23A48), {0, 0, 90.0F});
         }
     }
     auto addSmoke = [&](const char* name, Color start, Color end, float rate) {
@@ -350,10 +384,11 @@ GameObject& buildLocomotive(Scene& scene, Transform& train, RailvexManager& mana
 void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, RailvexBuilder::Result& result) {
     GameObject& console = Props::group(scene, &camera, "LeverConsole", {0, -1.75F, 4.6F}, {-18.0F, 0, 0});
     Transform* c = &console.transform();
-    Props::shape(scene, c, "Panel", Shape::RoundedBox, {0, 0, 0.15F}, {2.3F, 0.55F, 0.3F}, Color::hex(0x5C4A3D));
+    Props::shape(scene, c, "Panel", Shape::RoundedBox, {0, 0, 0.15F}, {2.3F, 0.55F, 0.3F},
+                 Color::hex(0x5C4A3D));
     GameObject& leverPivot = Props::group(scene, c, "LeverPivot", {-0.55F, 0.05F, 0});
-    Props::shape(scene, &leverPivot.transform(), "Stick", Shape::Cylinder, {0, 0.35F, 0}, {0.07F, 0.35F, 0.07F},
-                 Color::hex(0xC9CED6));
+    Props::shape(scene, &leverPivot.transform(), "Stick", Shape::Cylinder, {0, 0.35F, 0},
+                 {0.07F, 0.35F, 0.07F}, Color::hex(0xC9CED6));
     Props::shape(scene, &leverPivot.transform(), "Knob", Shape::Sphere, {0, 0.72F, 0}, {0.2F, 0.2F, 0.2F},
                  Color::hex(0xE5484D));
     manager.leverObject = leverPivot;
@@ -368,8 +403,8 @@ void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, Rail
     Props::shape(scene, &hint.transform(), "Finger", Shape::Capsule, {0.15F, 0.25F, 0}, {0.14F, 0.18F, 0.14F},
                  Color::hex(0xF6C9A8));
     GameObject& hintTall = Props::group(scene, c, "HandHintTall", {-0.55F, 0.3F, -0.3F});
-    Props::shape(scene, &hintTall.transform(), "Finger", Shape::Capsule, {0.15F, 0.25F, 0}, {0.14F, 0.18F, 0.14F},
-                 Color::hex(0xF6C9A8));
+    Props::shape(scene, &hintTall.transform(), "Finger", Shape::Capsule, {0.15F, 0.25F, 0},
+                 {0.14F, 0.18F, 0.14F}, Color::hex(0xF6C9A8));
     SceneKit::bobWhileActive(hint, "Finger");
     SceneKit::bobWhileActive(hintTall, "Finger");
     result.console = console;
@@ -380,10 +415,10 @@ void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, Rail
 void buildWarning(engine::Transform& interfaceRoot, RailvexManager& manager) {
     auto& panel = engine::Ui::createPanel(interfaceRoot, "Caution",
                                           engine::Ui::at({0.5F, 0.7F}, {0, 0}, {620.0F, 130.0F}));
-    engine::Ui::createImage(panel.transform(), "CautionBack", engine::Ui::stretch(), Color::hex(0xE5484D, 0.92F),
-                            "rounded");
-    engine::Ui::createText(panel.transform(), "CautionText", engine::Ui::stretch(), "Too hot! Ease off", 64.0F,
-                           Color::white());
+    engine::Ui::createImage(panel.transform(), "CautionBack", engine::Ui::stretch(),
+                            Color::hex(0xE5484D, 0.92F), "rounded");
+    engine::Ui::createText(panel.transform(), "CautionText", engine::Ui::stretch(), "Too hot! Ease off",
+                           64.0F, Color::white());
     panel.gameObject().setActive(false);
     manager.cautionObj = panel.gameObject();
 }

@@ -17,8 +17,8 @@ class RailvexManager;
 class RailvexBuilder {
 public:
     struct Result {
-        engine::Ref<engine::GameObject> set;        // the mini-game's 3D objects
-        engine::Ref<engine::GameObject> interface;  // its world-space interface (the warning)
+        engine::Ref<engine::GameObject> set;       // the mini-game's 3D objects
+        engine::Ref<engine::GameObject> interface; // its world-space interface (the warning)
         engine::Ref<engine::GameObject> train;
         engine::Ref<engine::GameObject> cameraMarker; // camera placement on tall screens
         engine::Ref<engine::GameObject> console;

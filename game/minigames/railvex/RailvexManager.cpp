@@ -6,9 +6,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/common/SceneInstance.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/common/SceneInstance.h"
 #include "game/minigames/railvex/ObstacleHit.h"
 #include "game/minigames/railvex/TrainCar.h"
 #include "game/minigames/railvex/TrainPiece.h"
@@ -21,8 +21,8 @@ namespace game {
 using engine::Mathf;
 
 namespace {
-constexpr float stopFraction = 0.05F;   // of maxSpeed and of the lever: the train counts as stopped
-constexpr float shakeFraction = 0.2F;   // of maxSpeed: the body shakes from here on
+constexpr float stopFraction = 0.05F; // of maxSpeed and of the lever: the train counts as stopped
+constexpr float shakeFraction = 0.2F; // of maxSpeed: the body shakes from here on
 constexpr float cautionLevel = 0.8F;
 constexpr float darkSmokeLevel = 0.9F;
 constexpr float overheatLevel = 0.99F;
@@ -85,7 +85,8 @@ void RailvexManager::clearLevel() {
     for (ObstacleHit* obstacle : scene().findObjectsOfType<ObstacleHit>(true)) {
         // Showcase obstacles stay, except those knocked out of their piece: kept for ever, every level
         // would leave more free bodies behind and the run would slow down level by level.
-        const bool knockedShowcase = obstacle->videoHit && obstacle->gameObject().getComponentInParent<TrainPiece>() == nullptr;
+        const bool knockedShowcase =
+            obstacle->videoHit && obstacle->gameObject().getComponentInParent<TrainPiece>() == nullptr;
         if (!obstacle->videoHit || knockedShowcase) {
             scene().destroy(obstacle->gameObject());
         }
@@ -151,7 +152,8 @@ void RailvexManager::drive(float dt) {
     speed = Mathf::smoothDamp(speed, force * maxSpeed, refSpeed, smoothSpeedTime, dt);
     if (train && endPoint) {
         auto& t = train->transform();
-        t.setPosition(engine::Vector3::moveTowards(t.position(), endPoint->transform().position(), dt * speed));
+        t.setPosition(
+            engine::Vector3::moveTowards(t.position(), endPoint->transform().position(), dt * speed));
     }
 }
 

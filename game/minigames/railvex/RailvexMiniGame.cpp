@@ -22,7 +22,8 @@ constexpr int hearts = 3;
 CameraView view(const RailvexBuilder::Result& set) {
     const engine::Vector3 trainStart = set.train->transform().position();
     const engine::Vector3 eye = set.cameraMarker->transform().position();
-    const engine::Vector3 rotation = engine::Quaternion::lookRotation(trainStart + lookAhead - eye).eulerAngles();
+    const engine::Vector3 rotation =
+        engine::Quaternion::lookRotation(trainStart + lookAhead - eye).eulerAngles();
     return {eye, rotation, eye, fieldOfView, fieldOfView, shadowDistance};
 }
 

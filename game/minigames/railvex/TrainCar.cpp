@@ -34,7 +34,8 @@ void TrainCar::pickVariant() {
 void TrainCar::startAgain() {
     started = true;
     // A car knocked loose earlier in the level drives its lane again when the pool reuses it.
-    if (auto* body = gameObject().getComponent<engine::Rigidbody>(); body != nullptr && !body->isKinematic()) {
+    if (auto* body = gameObject().getComponent<engine::Rigidbody>();
+        body != nullptr && !body->isKinematic()) {
         body->setVelocity({});
         body->setAngularVelocity({});
         body->setUseGravity(false);
@@ -54,7 +55,8 @@ void TrainCar::fixedUpdate() {
         return;
     }
     // A car the train knocked loose flies as a free body; it no longer follows its lane.
-    if (const auto* body = gameObject().getComponent<engine::Rigidbody>(); body != nullptr && !body->isKinematic()) {
+    if (const auto* body = gameObject().getComponent<engine::Rigidbody>();
+        body != nullptr && !body->isKinematic()) {
         return;
     }
     const engine::Vector3 end = finalPos->transform().position();

@@ -3,7 +3,6 @@
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -59,7 +58,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     harness.scene().createObject("a").addComponent<Recorder>("a");
     harness.scene().clock().setFixedDeltaTime(0.02F);
     engine::FrameLoop::advance(harness.scene(), 0.02F);
-    const std::vector<std::string> expected{"a:awake", "a:enable", "a:start", "a:fixed", "a:update", "a:late"};
+    const std::vector<std::string> expected{"a:awake", "a:enable", "a:start",
+                                            "a:fixed", "a:update", "a:late"};
     EXPECT_EQ(log_, expected);
 }
 

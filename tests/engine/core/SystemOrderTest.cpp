@@ -25,8 +25,9 @@ TEST(SystemOrder, SystemsRunInTheFixedOrderWhateverOrderTheyWereAskedFor) {
     engine::Scene scene;
     askBackToFront(scene);
     engine::FrameLoop::advance(scene, 1.0F / 60.0F);
-    const std::vector<SystemOrder> expected{SystemOrder::Interface, SystemOrder::Physics, SystemOrder::Animators,
-                                            SystemOrder::Tweens, SystemOrder::Particles, SystemOrder::Render};
+    const std::vector<SystemOrder> expected{SystemOrder::Interface, SystemOrder::Physics,
+                                            SystemOrder::Animators, SystemOrder::Tweens,
+                                            SystemOrder::Particles, SystemOrder::Render};
     EXPECT_EQ(scene.systemOrder(), expected);
 }
 
@@ -37,8 +38,8 @@ TEST(SystemOrder, ASystemAskedForLateTakesItsPlace) {
     engine::FrameLoop::advance(scene, 1.0F / 60.0F);
     scene.system<engine::AnimatorSystem>();
     engine::FrameLoop::advance(scene, 1.0F / 60.0F);
-    const std::vector<SystemOrder> expected{SystemOrder::Interface, SystemOrder::Animators, SystemOrder::Particles,
-                                            SystemOrder::Render};
+    const std::vector<SystemOrder> expected{SystemOrder::Interface, SystemOrder::Animators,
+                                            SystemOrder::Particles, SystemOrder::Render};
     EXPECT_EQ(scene.systemOrder(), expected);
 }
 

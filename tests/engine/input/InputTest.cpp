@@ -59,7 +59,6 @@ TEST(Input, TouchPhasesFollowTheFinger) {
     EXPECT_EQ(in.touches()[0].phase, TouchPhase::Canceled);
 }
 
-
 // What one physics step sees of the pointer.
 struct StepSample {
     bool wentDown;

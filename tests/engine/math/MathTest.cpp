@@ -27,7 +27,8 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
-    for (const Vector3 e : {Vector3{10, 20, 30}, Vector3{300, 45, 5}, Vector3{0, 270, 0}, Vector3{40, 0, 0}}) {
+    for (const Vector3 e :
+         {Vector3{10, 20, 30}, Vector3{300, 45, 5}, Vector3{0, 270, 0}, Vector3{40, 0, 0}}) {
         const Quaternion q = Quaternion::euler(e);
         const Quaternion back = Quaternion::euler(q.eulerAngles());
         EXPECT_LT(Quaternion::angle(q, back), 0.05F) << e.x << " " << e.y << " " << e.z;
@@ -61,7 +62,8 @@ TEST(Smoothing, LerpClampsAndMoveTowardsNeverPasses) {
 }
 
 TEST(Rounding, HalvesGoToEven) {
-    const std::pair<float, float> cases[] = {{0.5F, 0}, {1.5F, 2}, {2.5F, 2}, {-0.5F, 0}, {-1.5F, -2}, {2.6F, 3}};
+    const std::pair<float, float> cases[] = {{0.5F, 0},  {1.5F, 2},   {2.5F, 2},
+                                             {-0.5F, 0}, {-1.5F, -2}, {2.6F, 3}};
     for (auto [in, out] : cases) {
         EXPECT_EQ(Mathf::round(in), out) << in;
     }

@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 class EventSinkTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<EventSink> makeSink(std::size_t capacity = EventSink::defaultCapacity) {
         return std::make_unique<EventSink>(
             folder.path(), [this] { return now += 0.5; }, capacity);

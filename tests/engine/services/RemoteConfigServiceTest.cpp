@@ -20,7 +20,7 @@ using test::pumpUntil;
 constexpr double minimumInterval = 60.0;
 
 class RemoteConfigServiceTest : public ::testing::Test {
-  protected:
+protected:
     RemoteConfigService::Settings settings(std::string address) const {
         RemoteConfigService::Settings s;
         s.address = std::move(address);

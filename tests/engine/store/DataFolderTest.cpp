@@ -16,7 +16,7 @@ constexpr std::array<const char*, 3> variables = {"RECESS_DATA_DIR", "XDG_DATA_H
 
 // Sets the variables a case asks for (nullptr unsets) and puts the old values back afterwards.
 class Environment {
-  public:
+public:
     Environment() {
         for (std::size_t i = 0; i < variables.size(); ++i) {
             const char* value = std::getenv(variables[i]);
@@ -39,7 +39,7 @@ class Environment {
         }
     }
 
-  private:
+private:
     std::array<std::optional<std::string>, variables.size()> saved_;
 };
 

@@ -18,7 +18,7 @@ using test::LogCapture;
 using test::TempFolder;
 
 class SettingsStoreDurabilityTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> open() { return SettingsStore::open(folder.path()); }
 
     TempFolder folder;
@@ -91,7 +91,7 @@ TEST_F(SettingsStoreDurabilityTest, ManyChangesReachTheDatabaseFileWhileTheStore
 
 // Lets no file of this process grow past `bytes`, the way a full disk refuses more data.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &previous_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -106,7 +106,7 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };

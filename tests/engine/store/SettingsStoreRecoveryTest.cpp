@@ -24,7 +24,7 @@ void writeFile(const std::filesystem::path& path, std::string_view content) {
 }
 
 class SettingsStoreRecoveryTest : public ::testing::Test {
-  public:
+public:
     std::unique_ptr<SettingsStore> open() { return SettingsStore::open(folder.path()); }
     std::filesystem::path file() const { return folder.path() / "settings.db"; }
 

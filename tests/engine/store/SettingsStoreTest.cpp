@@ -39,7 +39,7 @@ void runSql(const std::filesystem::path& file, const char* sql) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> open() { return SettingsStore::open(folder.path()); }
     std::filesystem::path file() const { return folder.path() / "settings.db"; }
 

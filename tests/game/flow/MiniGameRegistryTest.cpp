@@ -1,3 +1,5 @@
+#include "game/flow/MiniGameRegistry.h"
+
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -5,7 +7,6 @@
 #include "game/bot/BotFinger.h"
 #include "game/bot/MiniGameBot.h"
 #include "game/flow/MiniGame.h"
-#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -84,7 +85,8 @@ TEST_F(FakeMiniGame, TheLoopTheScreensAndTheCameraTakeARegisteredMiniGame) {
 
     engine::GameObject* part = harness.scene().find("WaitingPart4");
     ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->transform().find("Hint")->gameObject().getComponent<engine::Text>()->text(), "Tap the fake");
+    EXPECT_EQ(part->transform().find("Hint")->gameObject().getComponent<engine::Text>()->text(),
+              "Tap the fake");
     EXPECT_NE(harness.scene().find("FakeSet"), nullptr);
     EXPECT_EQ(harness.scene().find("RailvexSet"), nullptr);
 

@@ -1,10 +1,9 @@
-#include "tests/game/railvex/RailvexTestSupport.h"
-
-#include "game/minigames/railvex/ObstacleHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/minigames/railvex/ObstacleHit.h"
 #include "game/minigames/railvex/TrainCar.h"
 #include "game/minigames/railvex/TrainCarsObstacle.h"
 #include "game/minigames/railvex/TrainPiece.h"
+#include "tests/game/railvex/RailvexTestSupport.h"
 
 namespace {
 

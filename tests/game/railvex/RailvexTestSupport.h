@@ -6,10 +6,9 @@
 #include "game/minigames/railvex/RailvexManager.h"
 #include "tests/support/GameHarness.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace railvex_test {
 

@@ -1,6 +1,7 @@
+#include "game/services/GameSettings.h"
+
 #include "engine/services/ServiceHost.h"
 #include "game/services/GameConfig.h"
-#include "game/services/GameSettings.h"
 #include "game/services/QuilloAnalytics.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"

@@ -11,16 +11,16 @@
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MenusAnimator.h"
+#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
+#include "game/scene/GameScene.h"
 #include "game/services/Ads.h"
 #include "game/services/AdsInit.h"
 #include "game/services/GameConfig.h"
 #include "game/services/GameSettings.h"
 #include "game/services/QuilloAds.h"
-#include "game/scene/GameScene.h"
-#include "game/flow/MiniGameRegistry.h"
 #include "game/services/QuilloAnalytics.h"
 #include "tests/support/GameHarness.h"
 
@@ -60,7 +60,8 @@ public:
         scene.createObject("GameConfig", managers).addComponent<game::GameConfig>(settings);
         scene.createObject("Ads", managers).addComponent<game::Ads>();
         scene.createObject("AdsInit", managers).addComponent<game::AdsInit>();
-        auto& analytics = scene.createObject("QuilloAnalytics", managers).addComponent<game::QuilloAnalytics>();
+        auto& analytics =
+            scene.createObject("QuilloAnalytics", managers).addComponent<game::QuilloAnalytics>();
         ads = &scene.createObject("QuilloAds", managers).addComponent<game::QuilloAds>();
         game::GameScene::wireServices(analytics, *ads);
         scene.createObject("CoinManager", managers).addComponent<game::CoinManager>();
@@ -74,7 +75,9 @@ public:
         game::MiniGameEntry train;
         train.manager = scene.createObject("RailvexManager", managers).addComponent<game::RailvexManager>();
         train.secondChance = true;
-        scene.createObject("MiniGameRegistry", managers).addComponent<game::MiniGameRegistry>().add(std::move(train));
+        scene.createObject("MiniGameRegistry", managers)
+            .addComponent<game::MiniGameRegistry>()
+            .add(std::move(train));
         loop = &scene.createObject("MiniGamesManager", managers).addComponent<game::MiniGamesManager>();
         ads->gdprMenu = game::ConsentPanelBuilder::build(scene);
         scene.awakePending();
