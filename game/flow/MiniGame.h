@@ -13,6 +13,8 @@ public:
     // Puts a lost play back into an idle, playable state. Mini-games without a second chance of
     // their own simply prepare again.
     virtual void secondChance() { prepareMiniGame(); }
+    // Ends a play that no report ended (the level was skipped): the play stops reading the finger.
+    virtual void stopMiniGame() {}
 };
 
 } // namespace game

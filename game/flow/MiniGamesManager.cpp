@@ -316,6 +316,10 @@ void MiniGamesManager::continueSkipLevel() {
         return;
     }
     Menus::Instance().skipLevel();
+    // The skipped play gets no report; it must not play on behind the next level.
+    if (MiniGame* manager = currentManager()) {
+        manager->stopMiniGame();
+    }
     phase_ = Phase::Won;
     playConfetti(true);
     markPlayedAndAdvance();

@@ -65,7 +65,7 @@ void RailvexManager::placeWarning() {
 
 void RailvexManager::prepareMiniGame() {
     inEndArea = false;
-    phase = Phase::Idle; // a play still running (a skipped level) ends here
+    phase = Phase::Idle;
     if (train && startPoint) {
         train->transform().setPosition(startPoint->transform().position());
     }
@@ -118,6 +118,11 @@ void RailvexManager::startMiniGame() {
     speed = 0.0F;
     temperature = 0.0F;
     newTemperature = 0.0F;
+}
+
+void RailvexManager::stopMiniGame() {
+    force = 0.0F;
+    phase = Phase::Ended;
 }
 
 void RailvexManager::secondChance() {

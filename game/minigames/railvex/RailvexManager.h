@@ -32,6 +32,7 @@ public:
     void prepareMiniGame() override;
     void startMiniGame() override;
     void secondChance() override;
+    void stopMiniGame() override;
 
     void miniGameCompleted();
     void levelFailed();

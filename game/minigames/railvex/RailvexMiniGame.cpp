@@ -64,7 +64,7 @@ MiniGameEntry RailvexMiniGame::build(const MiniGameStage& stage) {
     entry.view = view(set);
     entry.follow = CameraFollow::Train;
     entry.playingWidgets = buildHearts;
-    entry.makeBot = [](engine::Scene&) { return std::make_unique<RailvexBot>(); };
+    entry.makeBot = [](engine::Scene& scene) { return std::make_unique<RailvexBot>(scene); };
     return entry;
 }
 

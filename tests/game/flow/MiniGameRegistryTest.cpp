@@ -60,10 +60,9 @@ game::MiniGameEntry buildFake(const game::MiniGameStage& stage) {
 }
 
 struct FakeMiniGame : ::testing::Test {
+    // Mini-game 0, which every dispatch falls back to, and the fake in the place of id 4's own.
     static std::vector<game::MiniGameListing> withFake() {
-        auto all = game::MiniGames::all();
-        all.push_back({"fake", &buildFake});
-        return all;
+        return {game::MiniGames::all().front(), {"fake", &buildFake}};
     }
 
     testing_support::GameHarness harness{{.miniGames = withFake()}};

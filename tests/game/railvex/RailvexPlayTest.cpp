@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "game/flow/Menus.h"
 #include "game/minigames/railvex/ObstacleHit.h"
 #include "game/minigames/railvex/TrainCar.h"
 #include "game/minigames/railvex/TrainCarsObstacle.h"
@@ -124,6 +125,22 @@ TEST_F(CrossingHits, SecondChanceContinuesWhereTheTrainStoppedWithOneHeart) {
     ASSERT_TRUE(train.playing());
     leverTo(0.6F);
     EXPECT_TRUE(driveUntil([&] { return loop.currentLevel == 1 || loop.finishedMiniGame(); }, 60.0));
+}
+
+// A skipped level ends the play in progress: drags in the shop opened next never drive the train.
+TEST_F(RailvexPlay, ASkippedLevelLeavesNoTrainRunningUnderTheShop) {
+    usePiece(4);
+    startLevel();
+    leverTo(0.5F);
+    loop.skipLevel();
+    EXPECT_FALSE(train.playing());
+    harness.seconds(1.0);
+    tapButton("ShopButton");
+    ASSERT_TRUE(game::Menus::Instance().inShop);
+    leverTo(1.0F);
+    harness.seconds(3.0);
+    EXPECT_EQ(train.force, 0.0F);
+    EXPECT_FALSE(loop.finishedMiniGame()) << "no loss behind the shop";
 }
 
 // Cars of either direction, knocked by the train, fly ahead of it (the world's -x); a knocked car
