@@ -24,7 +24,8 @@ engine::Rigidbody& SceneKit::kinematicBody(engine::GameObject& object, float mas
     return body;
 }
 
-engine::BoxCollider& SceneKit::boxCollider(engine::GameObject& object, Vector3 center, Vector3 size, bool trigger) {
+engine::BoxCollider& SceneKit::boxCollider(engine::GameObject& object, Vector3 center, Vector3 size,
+                                           bool trigger) {
     auto& box = object.addComponent<engine::BoxCollider>();
     box.setCenter(center);
     box.setSize(size);
@@ -36,18 +37,14 @@ engine::BoxCollider& SceneKit::staticBox(engine::GameObject& object, Vector3 cen
     return boxCollider(object, center, size, false);
 }
 
-namespace {
-
-engine::Ref<engine::Animator> playOnTrigger(engine::GameObject& object, const std::string& trigger,
-                                            AnimationClip clip) {
+engine::Ref<engine::Animator> SceneKit::playOnTrigger(engine::GameObject& object, const std::string& trigger,
+                                                      AnimationClip clip) {
     auto controller = std::make_shared<AnimatorController>(object.name());
     controller->addState("Idle");
     controller->addState("Play", std::move(clip));
     controller->addAnyStateTransition("Play").whenTrigger(trigger);
     return object.addComponent<engine::Animator>(controller);
 }
-
-} // namespace
 
 engine::Ref<engine::Animator> SceneKit::rotateOnTrigger(engine::GameObject& object, const std::string& path,
                                                         const std::string& trigger, Vector3 from, Vector3 to,
@@ -68,7 +65,8 @@ engine::Ref<engine::Animator> SceneKit::moveOnTrigger(engine::GameObject& object
 engine::Ref<engine::Animator> SceneKit::popOnTrigger(engine::GameObject& object, const std::string& path,
                                                      const std::string& trigger) {
     AnimationClip clip(trigger, 0.35F);
-    clip.addLocalScale(path, {{0.0F, Vector3::one()}, {0.12F, Vector3{1.35F, 1.35F, 1.0F}}, {0.35F, Vector3::one()}});
+    clip.addLocalScale(
+        path, {{0.0F, Vector3::one()}, {0.12F, Vector3{1.35F, 1.35F, 1.0F}}, {0.35F, Vector3::one()}});
     return playOnTrigger(object, trigger, std::move(clip));
 }
 
@@ -91,7 +89,8 @@ engine::Ref<engine::Animator> SceneKit::shakeWhile(engine::GameObject& object, c
 
 engine::Ref<engine::Animator> SceneKit::bobWhileActive(engine::GameObject& object, const std::string& path) {
     AnimationClip bob("bob", 1.2F, true);
-    bob.addLocalPosition(path, {{0.0F, Vector3{0.15F, 0.05F, 0}}, {0.6F, Vector3{0.15F, 0.45F, 0}},
+    bob.addLocalPosition(path, {{0.0F, Vector3{0.15F, 0.05F, 0}},
+                                {0.6F, Vector3{0.15F, 0.45F, 0}},
                                 {1.2F, Vector3{0.15F, 0.05F, 0}}});
     auto controller = std::make_shared<AnimatorController>(object.name());
     controller->addState("Bob", std::move(bob));

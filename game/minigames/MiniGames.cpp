@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGames.h"
 
+#include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 std::vector<MiniGameBuild> MiniGames::all() {
     return {
         &RailvexMiniGame::build,
+        &OrganizeMiniGame::build,
     };
 }
 
