@@ -1,3 +1,5 @@
+#include "game/flow/MiniGameRegistry.h"
+
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -5,7 +7,6 @@
 #include "game/bot/BotFinger.h"
 #include "game/bot/MiniGameBot.h"
 #include "game/flow/MiniGame.h"
-#include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using game::MiniGamesManager;
 
-constexpr int fakeId = game::Organize;
+constexpr int fakeId = game::Ticket;
 constexpr engine::Vector3 fakeEye{120.0F, 40.0F, -60.0F};
 
 // A mini-game that only this test knows: a tap during play wins it.
@@ -70,7 +71,7 @@ struct FakeMiniGame : ::testing::Test {
     MiniGamesManager& loop = MiniGamesManager::Instance();
 
     void waitForFakeLevel() {
-        harness.store().SetInt("currentMiniGame", fakeId); // the default rotation has 4 at position 4
+        harness.store().SetInt("currentMiniGame", fakeId); // the default rotation has 8 at position 8
         ASSERT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0));
         harness.seconds(1.0);
     }
@@ -83,9 +84,10 @@ TEST_F(FakeMiniGame, TheLoopTheScreensAndTheCameraTakeARegisteredMiniGame) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->prepared, 1);
 
-    engine::GameObject* part = harness.scene().find("WaitingPart4");
+    engine::GameObject* part = harness.scene().find("WaitingPart8");
     ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->transform().find("Hint")->gameObject().getComponent<engine::Text>()->text(), "Tap the fake");
+    EXPECT_EQ(part->transform().find("Hint")->gameObject().getComponent<engine::Text>()->text(),
+              "Tap the fake");
     EXPECT_NE(harness.scene().find("FakeSet"), nullptr);
     EXPECT_EQ(harness.scene().find("RailvexSet"), nullptr);
 
