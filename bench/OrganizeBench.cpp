@@ -1,4 +1,6 @@
 // Per-frame cost of a locker level in play, with an object held and dragged across the lockers.
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/organize/OrganizeManager.h"
@@ -21,8 +23,15 @@ void BM_OrganizeFrame(benchmark::State& state) {
     harness.seconds(1.0);
     harness.tap(harness.screenCenter());
     harness.seconds(1.2);
-    const engine::Vector2 center = harness.screenCenter();
+    // Hold the first object of the table.
+    const auto taken = std::find(lockers.spaceAvailable.begin(), lockers.spaceAvailable.end(), 1);
+    const auto space = static_cast<std::size_t>(taken - lockers.spaceAvailable.begin());
+    const engine::Vector3 grab =
+        engine::Camera::main(harness.scene())
+            ->worldToScreenPoint(lockers.objectPositions[space]->transform().position());
+    const engine::Vector2 center{grab.x, grab.y};
     harness.press(center);
+    harness.frames(2);
     std::vector<double> frames;
     int frame = 0;
     for (auto _ : state) {
@@ -34,7 +43,9 @@ void BM_OrganizeFrame(benchmark::State& state) {
         frames.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
-    benchmark::DoNotOptimize(lockers.havingSomeFun);
+    if (lockers.objects().empty() || !lockers.havingSomeFun) {
+        state.SkipWithError("no object held in play");
+    }
     std::sort(frames.begin(), frames.end());
     const auto at = [&frames](double q) {
         return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
