@@ -37,18 +37,14 @@ engine::BoxCollider& SceneKit::staticBox(engine::GameObject& object, Vector3 cen
     return boxCollider(object, center, size, false);
 }
 
-namespace {
-
-engine::Ref<engine::Animator> playOnTrigger(engine::GameObject& object, const std::string& trigger,
-                                            AnimationClip clip) {
+engine::Ref<engine::Animator> SceneKit::playOnTrigger(engine::GameObject& object, const std::string& trigger,
+                                                      AnimationClip clip) {
     auto controller = std::make_shared<AnimatorController>(object.name());
     controller->addState("Idle");
     controller->addState("Play", std::move(clip));
     controller->addAnyStateTransition("Play").whenTrigger(trigger);
     return object.addComponent<engine::Animator>(controller);
 }
-
-} // namespace
 
 engine::Ref<engine::Animator> SceneKit::rotateOnTrigger(engine::GameObject& object, const std::string& path,
                                                         const std::string& trigger, Vector3 from, Vector3 to,

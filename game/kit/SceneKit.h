@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class AnimationClip;
 class Animator;
 class BoxCollider;
 class GameObject;
@@ -24,6 +25,9 @@ public:
     static engine::BoxCollider& staticBox(engine::GameObject& object, engine::Vector3 center,
                                           engine::Vector3 size);
 
+    // An animator that plays `clip` once when `trigger` is set, and holds its last pose.
+    static engine::Ref<engine::Animator> playOnTrigger(engine::GameObject& object, const std::string& trigger,
+                                                       engine::AnimationClip clip);
     // An animator that turns the child at `path` from `from` to `to` (Euler degrees) when `trigger`
     // is set, and holds it there.
     static engine::Ref<engine::Animator> rotateOnTrigger(engine::GameObject& object, const std::string& path,

@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGames.h"
 
+#include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
 #include "game/minigames/ticket/TicketMiniGame.h"
 
@@ -8,6 +9,7 @@ namespace game {
 std::vector<MiniGameListing> MiniGames::all() {
     return {
         {"railvex", &RailvexMiniGame::build},
+        {"organize", &OrganizeMiniGame::build},
         {"ticket", &TicketMiniGame::build},
     };
 }

@@ -111,14 +111,11 @@ TEST_F(FakeMiniGame, TheBotPlaysItThroughItsOwnPlayer) {
 }
 
 TEST(MiniGameRegistry, AnIdWithoutAnEntryIsPlayedAndShownAsMiniGameZero) {
-    testing_support::GameHarness harness;
+    testing_support::GameHarness harness{{.miniGames = {game::MiniGames::all().front()}}};
     auto& loop = MiniGamesManager::Instance();
-    harness.store().SetInt("currentMiniGame", 2); // no commuters mini-game in this registry
+    harness.store().SetInt("currentMiniGame", 2); // mini-game 0 alone in this registry
     ASSERT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0));
     const auto& registry = game::MiniGameRegistry::Instance();
-    if (registry.has(game::Commuters)) {
-        GTEST_SKIP() << "every id has its mini-game";
-    }
     EXPECT_EQ(registry.played(loop.currentMiniGame), game::Railvex);
     EXPECT_NE(harness.scene().find("RailvexSet"), nullptr);
     EXPECT_NE(harness.scene().find("WaitingPart0"), nullptr);

@@ -65,6 +65,7 @@ TEST_F(PickupTextTest, ATextWithNothingToFollowStaysWhereItWasCreated) {
 }
 
 TEST_F(PickupTextTest, EveryKindHasItsTemplate) {
+    const std::size_t before = harness.scene().findObjectsOfType<game::Follow3D>().size(); // the sets' own
     texts.createGoodText(&target, {});
     texts.createPerfectText(&target, {});
     texts.createWowText(&target, {});
@@ -72,7 +73,7 @@ TEST_F(PickupTextTest, EveryKindHasItsTemplate) {
     texts.createGreatPlankText(&target, {});
     texts.createGoodPlankText(&target, {});
     texts.createPaperTossText(&target, {});
-    EXPECT_EQ(harness.scene().findObjectsOfType<game::Follow3D>().size(), 7U);
+    EXPECT_EQ(harness.scene().findObjectsOfType<game::Follow3D>().size(), before + 7U);
 }
 
 TEST_F(PickupTextTest, AMissingTemplateIsReportedAndCreatesNothing) {
