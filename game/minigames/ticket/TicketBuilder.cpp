@@ -39,9 +39,15 @@ constexpr float queueStepX = 0.55F;
 constexpr float queueStepZ = 1.5F;
 constexpr float frontZ = 1.0F;
 constexpr Vector3 exitPlace{5.0F, 0.0F, -1.5F}; // beyond the gate, off the screen's right edge
-constexpr float keySpacing = 0.28F;
-constexpr float keySize = 0.25F;
-constexpr Vector3 keypadFromEye{0.0F, -1.0F, 3.0F};
+constexpr float keySpacing = 0.24F;
+constexpr float keySize = 0.215F;
+constexpr Vector3 keypadFromEye{0.0F, -1.12F, 3.0F}; // low on the screen, under the waiting text
+// The pass hangs under the level badge and the hint, clear of the game's top interface.
+constexpr engine::Vector2 passPlace{0.0F, -650.0F};
+constexpr engine::Vector2 passSize{760.0F, 280.0F};
+// What the player typed, just above the keypad and under the waiting text.
+constexpr engine::Vector2 typedPlace{0.0F, 690.0F};
+constexpr engine::Vector2 typedSize{480.0F, 110.0F};
 
 const Color skin = Color::hex(0xF3C9A5);
 
@@ -253,8 +259,8 @@ void buildKeypad(Scene& scene, Transform& set, TicketManager& manager) {
     pad.transform().setPosition(TicketBuilder::eye + facing * keypadFromEye);
     pad.transform().setRotation(facing);
     Transform& p = pad.transform();
-    Props::shape(scene, &p, "Plate", Shape::RoundedBox, {0, 0, 0.05F}, {0.95F, 1.2F, 0.04F},
-                 Color::hex(0x3D3B4F));
+    Props::shape(scene, &p, "Plate", Shape::RoundedBox, {0, 0, 0.05F},
+                 {keySpacing * 3.4F, keySpacing * 4.3F, 0.04F}, Color::hex(0x3D3B4F));
     for (int digit = 0; digit <= 9; ++digit) {
         const int slot = digit == 0 ? 9 : digit - 1; // 1 to 9 in rows of three, 0 below 7
         const Vector3 at{keySpacing * static_cast<float>(slot % 3 - 1),
@@ -275,28 +281,28 @@ void buildKeypad(Scene& scene, Transform& set, TicketManager& manager) {
 }
 
 void buildPass(Transform& interface, TicketManager& manager) {
-    GameObject& holder = ScreenKit::group(interface, "BoardingPass",
-                                          engine::Ui::at({0.5F, 1.0F}, {0, -360.0F}, {820.0F, 380.0F}));
+    GameObject& holder =
+        ScreenKit::group(interface, "BoardingPass", engine::Ui::at({0.5F, 1.0F}, passPlace, passSize));
     GameObject& pass = ScreenKit::group(holder.transform(), "Pass");
     Transform& p = pass.transform();
     ScreenKit::picture(p, "Paper", engine::Ui::stretch(), ScreenStyle::cream, ScreenStyle::rounded);
-    ScreenKit::picture(p, "Band", engine::Ui::at({0.5F, 1.0F}, {0, -45.0F}, {820.0F, 90.0F}),
+    ScreenKit::picture(p, "Band", engine::Ui::at({0.5F, 1.0F}, {0, -40.0F}, {passSize.x, 80.0F}),
                        ScreenStyle::blue, ScreenStyle::rounded);
-    ScreenKit::label(p, "Title", engine::Ui::at({0.5F, 1.0F}, {0, -45.0F}, {800.0F, 80.0F}), "BOARDING PASS",
-                     ScreenStyle::smallFont, ScreenStyle::white, true);
+    ScreenKit::label(p, "Title", engine::Ui::at({0.5F, 1.0F}, {0, -40.0F}, {passSize.x - 20.0F, 70.0F}),
+                     "BOARDING PASS", ScreenStyle::smallFont, ScreenStyle::white, true);
     manager.ticketText.emplace_back(
-        ScreenKit::label(p, "Number", engine::Ui::at({0.5F, 0.5F}, {-120.0F, -30.0F}, {480.0F, 160.0F}), "",
+        ScreenKit::label(p, "Number", engine::Ui::at({0.5F, 0.5F}, {-110.0F, -35.0F}, {460.0F, 150.0F}), "",
                          ScreenStyle::titleFont, ScreenStyle::ink, true));
-    ScreenKit::label(p, "SeatTitle", engine::Ui::at({0.5F, 0.5F}, {250.0F, 20.0F}, {220.0F, 60.0F}), "SEAT",
+    ScreenKit::label(p, "SeatTitle", engine::Ui::at({0.5F, 0.5F}, {235.0F, 10.0F}, {220.0F, 60.0F}), "SEAT",
                      ScreenStyle::badgeFont, ScreenStyle::mutedInk, true);
     manager.seatText.emplace_back(
-        ScreenKit::label(p, "Seat", engine::Ui::at({0.5F, 0.5F}, {250.0F, -50.0F}, {220.0F, 100.0F}), "",
+        ScreenKit::label(p, "Seat", engine::Ui::at({0.5F, 0.5F}, {235.0F, -55.0F}, {220.0F, 100.0F}), "",
                          ScreenStyle::headingFont, ScreenStyle::ink, true));
     manager.boardingPass.emplace_back(holder);
     manager.ticketAnimator.push_back(SceneKit::popOnTrigger(holder, "Pass", "anim"));
 
     GameObject& typed =
-        ScreenKit::group(interface, "Typed", engine::Ui::at({0.5F, 0.0F}, {0, 780.0F}, {520.0F, 130.0F}));
+        ScreenKit::group(interface, "Typed", engine::Ui::at({0.5F, 0.0F}, typedPlace, typedSize));
     ScreenKit::picture(typed.transform(), "Back", engine::Ui::stretch(), ScreenStyle::pillBack,
                        ScreenStyle::pill);
     manager.writtingTicketText.emplace_back(
