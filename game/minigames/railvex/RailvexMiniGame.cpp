@@ -5,6 +5,7 @@
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/Menus.h"
 #include "game/kit/HeartsWidget.h"
+#include "game/kit/ShownWithSet.h"
 #include "game/minigames/railvex/RailvexBot.h"
 #include "game/minigames/railvex/RailvexBuilder.h"
 #include "game/minigames/railvex/RailvexManager.h"
@@ -50,8 +51,8 @@ void buildHearts(engine::Transform& part) {
 MiniGameEntry RailvexMiniGame::build(const MiniGameStage& stage) {
     const RailvexBuilder::Result set = RailvexBuilder::build(stage.scene, stage.camera, stage.interfaceRoot);
     wireCamera(set);
-    // The lever console rides on the camera; it belongs to the game, not to the shop's view.
-    Menus::Instance().gameMenu.push_back(set.console);
+    // The lever console rides on the camera; it comes and goes with the train run's set.
+    set.set->addComponent<ShownWithSet>().companions.push_back(set.console);
     MiniGameEntry entry;
     entry.id = Railvex;
     entry.title = "Train Run";

@@ -88,6 +88,7 @@ TEST_F(FakeMiniGame, TheLoopTheScreensAndTheCameraTakeARegisteredMiniGame) {
               "Tap the fake");
     EXPECT_NE(harness.scene().find("FakeSet"), nullptr);
     EXPECT_EQ(harness.scene().find("RailvexSet"), nullptr);
+    EXPECT_EQ(harness.scene().find("LeverConsole"), nullptr) << "the train's console rides on the camera";
 
     const auto* camera = harness.scene().findObjectOfType<engine::Camera>();
     ASSERT_NE(camera, nullptr);
