@@ -43,6 +43,7 @@ constexpr float lockerBack = 6.6F;
 constexpr float doorsZ = 4.6F;
 constexpr float doorWidth = 5.0F;
 constexpr float doorHeight = 6.6F;
+constexpr float doorSeam = 0.08F;
 constexpr float objectSize = 0.8F;
 constexpr float markerSize = 150.0F; // canvas units
 constexpr float lockerHop = 0.25F;
@@ -54,6 +55,7 @@ const Color shelfColor = Color::hex(0xE9E4DA);
 const Color plateOff = Color::hex(0x8A879C);
 const Color plateOn = Color::hex(0xFFC93C);
 const Color doorColor = Color::hex(0xB07A4A);
+const Color doorInset = Color::hex(0xC9935F);
 const Color handle = Color::hex(0xF2D16B);
 const Color flash = Color::hex(0xFFF1A8);
 
@@ -169,14 +171,19 @@ void buildSpaces(Scene& scene, Transform& set, OrganizeManager& manager) {
 }
 
 // A door hangs from its outer edge; its pivot's closed pose is tilted by -90 degrees about x, so the
-// panel is laid out along the pivot's z.
+// panel is laid out along the pivot's z and its face towards the camera is the pivot's +y. Two
+// lighter insets, a seam where the doors meet and a handle make it read as a door.
 GameObject& buildDoor(Scene& scene, Transform& set, const char* name, float side) {
     GameObject& pivot = Props::group(scene, &set, name, {side * doorWidth, 0, doorsZ}, {-90.0F, 0, 0});
+    Transform* p = &pivot.transform();
     const float inward = -side * doorWidth * 0.5F;
-    Props::box(scene, &pivot.transform(), "Panel", {inward, 0, doorHeight * 0.5F},
-               {doorWidth, 0.15F, doorHeight}, doorColor);
-    Props::box(scene, &pivot.transform(), "Handle", {inward * 1.85F, -0.15F, doorHeight * 0.5F},
-               {0.15F, 0.15F, 0.9F}, handle);
+    Props::box(scene, p, "Panel", {inward, 0, doorHeight * 0.5F}, {doorWidth - doorSeam, 0.15F, doorHeight},
+               doorColor);
+    for (const float height : {0.3F, 0.72F}) {
+        Props::box(scene, p, "Inset", {inward, 0.09F, doorHeight * height},
+                   {doorWidth * 0.68F, 0.04F, doorHeight * 0.32F}, doorInset);
+    }
+    Props::box(scene, p, "Handle", {inward * 1.8F, 0.16F, doorHeight * 0.5F}, {0.22F, 0.18F, 1.1F}, handle);
     return pivot;
 }
 
