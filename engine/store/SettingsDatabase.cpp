@@ -37,10 +37,9 @@ Failure failureOf(sqlite3* db, int code) {
 }
 
 SettingsDatabase::Opened failed(const Failure& failure) {
-    const int primary = failure.code & 0xff;
-    const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
     return {nullptr,
-            transient ? SettingsDatabase::Problem::unavailable : SettingsDatabase::Problem::damaged,
+            SettingsDatabase::isDamage(failure.code) ? SettingsDatabase::Problem::damaged
+                                                     : SettingsDatabase::Problem::unavailable,
             failure.reason,
             {}};
 }
@@ -165,6 +164,44 @@ std::optional<Failure> readRows(sqlite3* db, const std::string& location,
 
 SettingsDatabase::Opened SettingsDatabase::openFile(const std::filesystem::path& file) {
     return open(file.string(), true);
+}
+
+bool SettingsDatabase::isDamage(int code) {
+    // SQLITE_ERROR is what a table of another shape gives; everything else (a full disk, a read-only or
+    // foreign file, an I/O error, a lock) says nothing against the file's contents.
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH;
+}
+
+namespace {
+SettingsDatabase::Opened readRowsOnly(const std::string& location, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | flags, nullptr);
+    DatabaseHandle db(raw);
+    if (rc != SQLITE_OK) {
+        return failed(db ? failureOf(db.get(), rc) : Failure{rc, sqlite3_errstr(rc)});
+    }
+    SettingsDatabase::Opened opened;
+    if (auto failure = readRows(db.get(), location, opened.rows)) {
+        return failed(*failure);
+    }
+    return opened;
+}
+} // namespace
+
+SettingsDatabase::Opened SettingsDatabase::readFile(const std::filesystem::path& file) {
+    Opened opened = readRowsOnly(file.string(), 0);
+    if (opened.problem == Problem::none) {
+        return opened;
+    }
+    // Without access to the WAL's companions, the main file alone still holds all but the newest changes.
+    Opened immutable = readRowsOnly("file:" + file.string() + "?immutable=1", SQLITE_OPEN_URI);
+    if (immutable.problem == Problem::none) {
+        return immutable;
+    }
+    return opened;
 }
 
 SettingsDatabase::Opened SettingsDatabase::openInMemory() {

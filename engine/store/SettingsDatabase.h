@@ -21,8 +21,9 @@ class SettingsDatabase {
 public:
     enum class Problem {
         none,
-        damaged,     // the file is not a usable settings database (garbage, corrupt, unreadable)
-        unavailable, // the file may be fine but cannot be used now (locked by another process, no memory)
+        damaged,     // the file is not a settings database: not a database, malformed, another schema
+        unavailable, // the file may be fine but cannot be written now (full disk, read-only or foreign
+                     // files, a lock, no memory): it is kept where it is
     };
 
     struct Opened {
@@ -35,6 +36,10 @@ public:
     // Opens or creates the file in WAL mode after checking its integrity, and reads every row.
     static Opened openFile(const std::filesystem::path& file);
     static Opened openInMemory();
+    // Reads every row of a file that cannot be opened for writing; no database is kept open.
+    static Opened readFile(const std::filesystem::path& file);
+    // Whether an SQLite result code means the file itself is damaged.
+    static bool isDamage(int code);
 
     ~SettingsDatabase();
     SettingsDatabase(const SettingsDatabase&) = delete;

@@ -3,7 +3,11 @@
 #include "engine/log/Log.h"
 #include "engine/store/MoveAside.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace engine {
 
@@ -36,18 +40,70 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::pa
     if (opened.database) {
         return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(opened), file));
     }
-    if (opened.problem == SettingsDatabase::Problem::unavailable) {
-        Log::line("settings: " + file.string() + " cannot be used now (" + opened.reason +
-                  "); keeping this run's settings in memory only");
-        return inMemory();
-    }
     std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
-        Log::line("settings: cannot create " + file.string() + " (" + opened.reason +
-                  "); keeping settings in memory only");
-        return inMemory();
+    const auto status = std::filesystem::symlink_status(file, ignored);
+    // A folder in the file's place holds no progress: it goes aside like a damaged file.
+    const bool damaged =
+        opened.problem == SettingsDatabase::Problem::damaged || std::filesystem::is_directory(status);
+    if (!damaged || !std::filesystem::exists(status)) {
+        return keepUnwritableFile(file, opened.reason);
     }
     return replaceBadFile(file, opened.reason);
+}
+
+// Nothing says the file is damaged: it stays where it is, its values are read if they can be, and the
+// game plays on in memory while the file is tried again now and then.
+std::unique_ptr<SettingsStore> SettingsStore::keepUnwritableFile(const std::filesystem::path& file,
+                                                                 const std::string& reason) {
+    SettingsDatabase::Opened read = SettingsDatabase::readFile(file);
+    Log::line("settings: " + file.string() + " cannot be written now (" + reason + "); " +
+              (read.problem == SettingsDatabase::Problem::none
+                   ? "read its " + std::to_string(read.rows.size()) +
+                         " values, keeping changes in memory and trying the file again"
+                   : "could not read it either (" + read.reason +
+                         "); this run keeps its changes in memory and leaves the file as it is"));
+    const bool fileRead = read.problem == SettingsDatabase::Problem::none;
+    read.database.reset();
+    auto store = std::unique_ptr<SettingsStore>(new SettingsStore(std::move(read), file));
+    store->detached_ = true;
+    store->fileRead_ = fileRead;
+    return store;
+}
+
+namespace {
+std::chrono::milliseconds retryInterval{5000};
+}
+
+void SettingsStore::setRetryInterval(std::chrono::milliseconds interval) {
+    retryInterval = interval;
+}
+
+void SettingsStore::retryFile() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!fileRead_ || now < nextRetry_) {
+        return;
+    }
+    // Opening checks the whole file: not on every change, so a long outage never stalls frames.
+    nextRetry_ = now + retryInterval;
+    SettingsDatabase::Opened opened = SettingsDatabase::openFile(file_);
+    if (!opened.database) {
+        return;
+    }
+    database_ = std::move(opened.database);
+    detached_ = false;
+    Log::line("settings: " + file_.string() + " can be written again");
+    // The values changed in memory are the newest and are saved; the file's others are taken in.
+    for (auto& [key, value] : opened.rows) {
+        const auto mine = values_.find(key);
+        if (mine == values_.end()) {
+            values_.emplace(std::move(key), value);
+        } else if (mine->second == value) {
+            unsaved_.erase(mine->first);
+        }
+    }
+    if (!unsaved_.empty()) {
+        saveUnsaved();
+    }
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::replaceBadFile(const std::filesystem::path& file,
@@ -82,7 +138,12 @@ SettingsStore::~SettingsStore() {
     if (unsaved_.empty()) {
         return;
     }
-    saveUnsaved();
+    if (detached_) {
+        nextRetry_ = {};
+        retryFile();
+    } else {
+        saveUnsaved();
+    }
     if (!unsaved_.empty()) {
         Log::line("settings: " + std::to_string(unsaved_.size()) + " changes could not be saved to " +
                   where() + " and are lost");
@@ -110,8 +171,34 @@ template <typename T> T SettingsStore::get(std::string_view key, T defaultValue)
     if (found == values_.end()) {
         return defaultValue;
     }
-    const T* stored = std::get_if<T>(&found->second);
-    return stored != nullptr ? *stored : defaultValue;
+    if (const T* stored = std::get_if<T>(&found->second)) {
+        return *stored;
+    }
+    return converted(found->first, found->second, defaultValue);
+}
+
+// A value of the other numeric type (from the sqlite3 shell or an older build) is read as the type
+// asked for, said once per key: dropping it would let the next write overwrite the player's value.
+template <typename T>
+T SettingsStore::converted(const std::string& key, SettingValue value, T defaultValue) const {
+    T result = defaultValue;
+    if constexpr (std::is_same_v<T, int>) {
+        const float real = std::get<float>(value);
+        if (std::isfinite(real)) {
+            const double clamped = std::clamp(static_cast<double>(std::nearbyint(real)),
+                                              static_cast<double>(std::numeric_limits<int>::min()),
+                                              static_cast<double>(std::numeric_limits<int>::max()));
+            result = static_cast<int>(clamped);
+        }
+    } else {
+        result = static_cast<float>(std::get<int>(value));
+    }
+    if (converted_.insert(key).second) {
+        Log::line("settings: " + key + " holds " + (std::is_same_v<T, int> ? "a real" : "an integer") +
+                  " where " + (std::is_same_v<T, int> ? "an integer" : "a real") +
+                  " is read; reading it as " + std::to_string(result));
+    }
+    return result;
 }
 
 void SettingsStore::set(std::string_view key, SettingValue value) {
@@ -125,6 +212,11 @@ void SettingsStore::set(std::string_view key, SettingValue value) {
 }
 
 void SettingsStore::save(const std::string& key, SettingValue value) {
+    if (detached_) {
+        unsaved_.insert(key);
+        retryFile();
+        return;
+    }
     if (!database_) {
         return;
     }
@@ -143,6 +235,9 @@ void SettingsStore::save(const std::string& key, SettingValue value) {
 }
 
 void SettingsStore::saveUnsaved() {
+    if (!database_) {
+        return;
+    }
     for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) {
         if (!database_->write(*key, values_.find(*key)->second)) {
             return;

@@ -98,23 +98,29 @@ TEST_F(SettingsStoreTest, ValuesReadBackAtOnceAndAfterReopening) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SettingsStoreTest, ReadWithTheOtherTypeReturnsTheDefault) {
-    {
-        const auto store = open();
-        store->SetFloat("coins0", 5.0f);
-        store->SetInt("vibration", 1);
-        store->SetInt("switched", 3);
-        store->SetFloat("switched", 0.5f); // a key takes the type of its last write
-        EXPECT_EQ(store->GetInt("coins0", 7), 7);
-        EXPECT_EQ(store->GetFloat("vibration", 2.0f), 2.0f);
-        EXPECT_EQ(store->GetInt("switched", -1), -1);
+// An integer in a float key or a real in an integer key (the sqlite3 shell, an older build) is read
+// as the type asked for and said once; it is never dropped for the next write to overwrite.
+TEST_F(SettingsStoreTest, AValueOfTheOtherTypeIsConvertedAndSaidOnce) {
+    open()->SetInt("currentLevel", 1);
+    runSql(file(), "INSERT INTO settings VALUES('coins0', 250), ('currentLevel', 12.0), ('lastDay', 1e20),"
+                   " ('half', 2.5) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    const auto store = open();
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+    };
+    for (const Case c : {Case{"coins0", 250, 250.0f}, Case{"currentLevel", 12, 12.0f},
+                         Case{"lastDay", std::numeric_limits<int>::max(), 1e20f}, Case{"half", 2, 2.5f}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, -1), c.asInt);
+        EXPECT_EQ(store->GetFloat(c.key, -1.0f), c.asFloat);
     }
-    const auto reopened = open();
-    EXPECT_EQ(reopened->GetInt("coins0", 7), 7);
-    EXPECT_EQ(reopened->GetFloat("coins0", 0.0f), 5.0f);
-    EXPECT_EQ(reopened->GetFloat("vibration", 2.0f), 2.0f);
-    EXPECT_EQ(reopened->GetInt("vibration", 0), 1);
-    EXPECT_EQ(reopened->GetFloat("switched", 0.0f), 0.5f);
+    store->GetFloat("coins0", 0.0f);
+    EXPECT_EQ(log.lines().size(), 4u) << "one line for each key read as the other type";
+    store->SetInt("switched", 3);
+    store->SetFloat("switched", 0.5f); // a key takes the type of its last write
+    EXPECT_EQ(open()->GetFloat("switched", 0.0f), 0.5f);
 }
 
 TEST_F(SettingsStoreTest, NotANumberBalanceIsKeptForItsOwnerToRepair) {
