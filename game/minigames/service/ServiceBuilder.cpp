@@ -271,9 +271,9 @@ void buildSceneryDetails(Scene& scene, Transform* s, int index, const Scenery& l
         break;
     default: // the garden kiosk: trees against the sky
         for (const float x : {-6.0F, -3.5F, 3.5F, 6.0F}) {
-            Props::tree(scene, s, {x, 0.0F, 9.0F}, 1.3F, Color::hex(0x4E9F45));
+            Props::tree(scene, s, {x, 0.0F, 7.2F}, 1.3F, Color::hex(0x4E9F45));
         }
-        Props::shape(scene, s, "Sun", Shape::Sphere, {4.0F, 8.5F, 12.0F}, {1.6F, 1.6F, 0.2F},
+        Props::shape(scene, s, "Sun", Shape::Sphere, {3.5F, 8.0F, 7.8F}, {1.6F, 1.6F, 0.2F},
                      Color::hex(0xFFD23F));
         break;
     }
@@ -304,23 +304,24 @@ void buildOrderCard(Transform& interface, ServiceManager& manager) {
     ScreenKit::picture(c, "Back", engine::Ui::stretch(), ScreenStyle::pillBack, ScreenStyle::rounded);
     ScreenKit::label(c, "Title", engine::Ui::at({0.0F, 0.5F}, {110.0F, 0}, {200.0F, 90.0F}),
                      "Order:", ScreenStyle::bodyFont, ScreenStyle::ink, true);
-    ScreenKit::label(c, "Plus", engine::Ui::at({0.5F, 0.5F}, {110.0F, 0}, {60.0F, 90.0F}), "+",
+    ScreenKit::label(c, "Plus", engine::Ui::at({0.5F, 0.5F}, {95.0F, 0}, {60.0F, 90.0F}), "+",
                      ScreenStyle::headingFont, ScreenStyle::ink, true);
     const auto tiles = [&](float x, std::array<engine::Ref<GameObject>, ServiceFoods::count>& into) {
         for (int food = 0; food < ServiceFoods::count; ++food) {
             GameObject& tile = ScreenKit::group(c, ServiceFoods::name(food),
                                                 engine::Ui::at({0.5F, 0.5F}, {x, 0}, {300.0F, 100.0F}));
             ScreenKit::picture(tile.transform(), "Icon",
-                               engine::Ui::at({0.0F, 0.5F}, {40.0F, 0}, {70.0F, 70.0F}),
+                               engine::Ui::at({0.0F, 0.5F}, {35.0F, 0}, {60.0F, 60.0F}),
                                ServiceFoods::color(food), ScreenStyle::circle);
             ScreenKit::label(tile.transform(), "Name",
-                             engine::Ui::at({0.0F, 0.5F}, {180.0F, 0}, {210.0F, 90.0F}),
-                             ServiceFoods::name(food), ScreenStyle::bodyFont, ScreenStyle::ink, true);
+                             engine::Ui::at({0.0F, 0.5F}, {185.0F, 0}, {220.0F, 90.0F}),
+                             ServiceFoods::name(food), ScreenStyle::smallFont, ScreenStyle::ink, true,
+                             engine::Text::Alignment::MiddleLeft);
             into[static_cast<std::size_t>(food)] = tile;
         }
     };
     tiles(-90.0F, manager.serviceObjImage);
-    tiles(300.0F, manager.serviceObjImage2);
+    tiles(290.0F, manager.serviceObjImage2);
 }
 
 } // namespace
