@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/service/ServiceManager.h"
 #include "game/minigames/service/ServiceObject.h"
@@ -49,7 +48,7 @@ void ServiceDragObject::onMouseDown() {
     mouseDown = true;
     serviceObject->startDragging();
     const engine::Vector3 at = serviceObject->transform().position();
-    mZCoord = engine::Camera::main(scene())->worldToScreenPoint(at).z;
+    mZCoord = ServicePointer::screenDepth(scene(), at);
     mOffset = at - pointerWorldPoint();
     manager.pickedObject();
     HapticFeedback::lightImpact();

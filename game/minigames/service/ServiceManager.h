@@ -37,9 +37,6 @@ public:
     void placedObject(int whichObject);
     void placedTray();
 
-    // Both placed items are the ordered ones, in either order.
-    bool completed() const;
-
     bool placingObjects() const { return phase == Phase::FirstItem || phase == Phase::SecondItem; }
     bool firstObject() const { return phase == Phase::FirstItem; }
     bool secondObject() const { return phase == Phase::SecondItem; }
@@ -79,6 +76,8 @@ private:
     static constexpr float trayGrabDelay = 0.5F;
     static constexpr float outlineTime = 0.15F;
 
+    // Both placed items are the ordered ones, in either order.
+    bool completed() const;
     void resetObjects();
     void trayMovingActive();
     void miniGameCompleted();

@@ -12,16 +12,11 @@
 
 namespace game {
 
-engine::Ray ServicePointer::ray(engine::Scene& scene) {
-    const engine::Camera* camera = engine::Camera::main(scene);
-    if (camera == nullptr) {
-        return {{}, engine::Vector3::forward()};
-    }
-    return camera->screenPointToRay(scene.input().pointerPosition());
-}
-
 bool ServicePointer::cast(engine::Scene& scene, int layerMask, engine::RaycastHit& hit) {
-    return engine::Physics::raycast(scene, ray(scene), INFINITY, layerMask, hit);
+    const engine::Camera* camera = engine::Camera::main(scene);
+    return camera != nullptr &&
+           engine::Physics::raycast(scene, camera->screenPointToRay(scene.input().pointerPosition()),
+                                    INFINITY, layerMask, hit);
 }
 
 bool ServicePointer::pressedOn(const engine::GameObject& object) {
@@ -31,6 +26,11 @@ bool ServicePointer::pressedOn(const engine::GameObject& object) {
     }
     engine::RaycastHit hit;
     return cast(scene, ServiceLayers::pressable, hit) && hit.gameObject == &object;
+}
+
+float ServicePointer::screenDepth(engine::Scene& scene, engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::main(scene);
+    return camera != nullptr ? camera->worldToScreenPoint(world).z : 0.0F;
 }
 
 engine::Vector3 ServicePointer::worldPoint(engine::Scene& scene, float depth) {

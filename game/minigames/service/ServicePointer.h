@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -11,15 +10,15 @@ struct RaycastHit;
 
 namespace game {
 
-// The finger as the cafeteria's objects see it: rays from the main camera through the pointer, and
-// the point under it at a given screen depth.
+// The finger as the cafeteria's objects see it through the main camera: rays through the pointer,
+// and points at a screen depth. Without a camera nothing is under the finger.
 class ServicePointer {
 public:
-    static engine::Ray ray(engine::Scene& scene);
     static bool cast(engine::Scene& scene, int layerMask, engine::RaycastHit& hit);
     // The press of this frame landed on `object`: it is the nearest of the pressable colliders under
     // the pointer, and no interface element covers the point.
     static bool pressedOn(const engine::GameObject& object);
+    static float screenDepth(engine::Scene& scene, engine::Vector3 world);
     static engine::Vector3 worldPoint(engine::Scene& scene, float depth);
 };
 

@@ -20,6 +20,10 @@ bool customersIn(const game::ServiceManager& service, const char* state) {
     return !service.customerAnimator.empty();
 }
 
+bool targetOn(const engine::Ref<engine::GameObject>& target) {
+    return target->getComponent<engine::BoxCollider>()->enabled();
+}
+
 TEST_F(ServicePlay, TheOrderedPairInEitherOrderWinsOnceTheTrayIsServed) {
     startLevel();
     order(2, 5);
@@ -124,12 +128,17 @@ TEST_F(ServicePlay, TheTrayOutlineShowsWhileAFoodIsOverItAndGoesOffSoonAfter) {
     harness.moveTo(onTray());
     harness.frames(20);
     EXPECT_TRUE(service.trayOutline->activeSelf());
+    // Only the foods' drop target listens while a food is held.
+    EXPECT_TRUE(targetOn(service.serviceCollider));
+    EXPECT_FALSE(targetOn(service.trayCollider));
     harness.moveTo(grabPoint(food(0)));
     harness.seconds(0.1);
     EXPECT_TRUE(service.trayOutline->activeSelf());
     harness.seconds(0.1);
     EXPECT_FALSE(service.trayOutline->activeSelf());
     harness.release();
+    harness.frame();
+    EXPECT_FALSE(targetOn(service.serviceCollider));
 }
 
 // The upper half of the screen shows the top guide surface, the lower half the counter.

@@ -10,6 +10,7 @@
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace service_test {
 
