@@ -165,6 +165,27 @@ TEST_F(ServicePlay, TheGuideSurfacesHoldTheDepthOrTheHeightOfTheDraggedFood) {
     EXPECT_FALSE(service.fixedZ);
 }
 
+// Before the finger has crossed a guide surface neither mode is set: the food sticks to the finger.
+TEST_F(ServicePlay, WithoutAGuideModeAFoodFollowsTheFingerUnshaped) {
+    startLevel();
+    for (const char* guide : {"CounterGuide", "BackGuide"}) {
+        harness.scene().find(guide)->getComponent<engine::BoxCollider>()->setEnabled(false);
+    }
+    service.fixedY = false;
+    service.fixedZ = false;
+    game::ServiceObject& donut = food(5);
+    const engine::Vector2 from = grabPoint(donut);
+    const engine::Vector2 before = onScreen(donut.transform().position());
+    harness.press(from);
+    harness.moveTo(from + engine::Vector2{0.0F, 120.0F});
+    harness.frames(2);
+    const engine::Vector2 after = onScreen(donut.transform().position());
+    EXPECT_NEAR(after.x, before.x, 0.5F);
+    EXPECT_NEAR(after.y, before.y + 120.0F, 0.5F);
+    EXPECT_GT(donut.transform().localPosition().y, -0.1F + 0.01F);
+    harness.release();
+}
+
 TEST_F(ServicePlay, AServedTrayEndsTheRoundOnceWhateverIsDraggedAfterwards) {
     startLevel();
     order(1, 7);
