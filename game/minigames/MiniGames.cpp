@@ -2,6 +2,7 @@
 
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
+#include "game/minigames/service/ServiceMiniGame.h"
 #include "game/minigames/ticket/TicketMiniGame.h"
 
 namespace game {
@@ -10,6 +11,7 @@ std::vector<MiniGameListing> MiniGames::all() {
     return {
         {"railvex", &RailvexMiniGame::build},
         {"organize", &OrganizeMiniGame::build},
+        {"service", &ServiceMiniGame::build},
         {"ticket", &TicketMiniGame::build},
     };
 }
