@@ -36,16 +36,16 @@ namespace {
 // Designer values of the run. Distances run along the track from the start (world -z).
 constexpr float lane = TrainRushManager::laneWidth;
 constexpr float cruisingSpeed = 45.0F;
-constexpr float trackBegin = -60.0F; // behind the start
-constexpr float trackEnd = TrainRushBuilder::finishDistance + 160.0F;
+constexpr float trackBegin = -60.0F;                                  // behind the start
+constexpr float trackEnd = TrainRushBuilder::finishDistance + 400.0F; // the train glides on past the line
 constexpr float sleeperSpacing = 4.0F;
-constexpr float wagonSpacing = 8.6F;
+constexpr float wagonSpacing = 8.2F;
 constexpr std::array<float, 4> wagonDelays{0.0F, 0.05F, 0.1F, 0.15F};
 constexpr float coinSpacing = 6.0F;
 constexpr int coinsPerRow = 4;
 constexpr float coinRunIn = 34.0F; // a row of coins ends this far before the obstacles it leads past
 constexpr float sceneryStep = 22.0F;
-constexpr Vector3 cameraEye{0.0F, 30.0F, 52.0F}; // from the train's start
+constexpr Vector3 cameraEye{0.0F, 44.0F, 56.0F}; // from the train's start
 
 const Color ballast = Color::hex(0x9C8F83);
 const Color rail = Color::hex(0x6E6A73);
@@ -54,7 +54,7 @@ const Color white = Color::hex(0xF7F4EE);
 const Color red = Color::hex(0xE5484D);
 const Color dark = Color::hex(0x2B2B30);
 const Color glass = Color::hex(0xCFE8F3);
-const Color gold = Color::hex(0xFFC93C);
+const Color gold = Color::hex(0xFFD84D);
 
 // One row of fixed obstacles: "X" blocks the lane (left, middle, right).
 struct Row {
@@ -226,8 +226,9 @@ engine::Ref<engine::Animator> pickAnimation(GameObject& coin) {
 
 void buildCoin(Scene& scene, Transform& parent, Vector3 at) {
     GameObject& coin = Props::group(scene, &parent, "Coin", at);
+    // Tilted up towards the sun and the camera, so it shines.
     Props::shape(scene, &coin.transform(), "Model", Shape::Cylinder, {0, 2.0F, 0}, {2.2F, 0.3F, 2.2F}, gold,
-                 {90.0F, 0, 0});
+                 {50.0F, 0, 0});
     trigger(coin, "Coin", {0, 2.0F, 0}, {3.0F, 3.0F, 3.0F});
     auto& c = coin.addComponent<TrainRushCoin>();
     c.coin = coin;

@@ -14,7 +14,7 @@ namespace {
 // Designer values of the view.
 constexpr float fieldOfView = 62.0F;
 constexpr float shadowDistance = 90.0F;
-constexpr engine::Vector3 lookAhead{0.0F, 0.0F, -30.0F}; // from the train's start
+constexpr engine::Vector3 lookAhead{0.0F, 0.0F, -14.0F}; // from the train's start
 
 CameraView view(const TrainRushBuilder::Result& set) {
     const engine::Vector3 trainStart = set.train->transform().position();
