@@ -43,7 +43,7 @@ constexpr float wagonSpacing = 8.2F;
 constexpr std::array<float, 4> wagonDelays{0.0F, 0.05F, 0.1F, 0.15F};
 constexpr float coinSpacing = 6.0F;
 constexpr int coinsPerRow = 4;
-constexpr float coinRunIn = 34.0F; // a row of coins ends this far before the obstacles it leads past
+constexpr float coinRunIn = 34.0F; // a line of coins starts this far before the row it leads past
 constexpr float sceneryStep = 22.0F;
 constexpr Vector3 cameraEye{0.0F, 44.0F, 56.0F}; // from the train's start
 
@@ -56,7 +56,7 @@ const Color dark = Color::hex(0x2B2B30);
 const Color glass = Color::hex(0xCFE8F3);
 const Color gold = Color::hex(0xFFD84D);
 
-// One row of fixed obstacles: "X" blocks the lane (left, middle, right).
+// One row of fixed obstacles: "X" blocks the lane (left, middle, right); a row of none only carries coins.
 struct Row {
     float distance;
     const char* lanes;
