@@ -228,7 +228,7 @@ void buildCoin(Scene& scene, Transform& parent, Vector3 at) {
     GameObject& coin = Props::group(scene, &parent, "Coin", at);
     // Tilted up towards the sun and the camera, so it shines.
     Props::shape(scene, &coin.transform(), "Model", Shape::Cylinder, {0, 2.0F, 0}, {2.2F, 0.3F, 2.2F}, gold,
-                 {50.0F, 0, 0});
+                 {-50.0F, 0, 0});
     trigger(coin, "Coin", {0, 2.0F, 0}, {3.0F, 3.0F, 3.0F});
     auto& c = coin.addComponent<TrainRushCoin>();
     c.coin = coin;

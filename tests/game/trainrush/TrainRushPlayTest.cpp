@@ -130,6 +130,20 @@ TEST_F(TrainRushRoutes, WithoutACheckpointTheSecondChanceRestartsAtTheStart) {
     EXPECT_EQ(rush.train->transform().localPosition(), engine::Vector3{});
 }
 
+TEST_F(TrainRushRoutes, TheCameraKeepsTheOffsetItTookFromTheFirstStart) {
+    startLevel();
+    const engine::Vector3 offset = view.offsetRush;
+    ASSERT_TRUE(crashes());
+    ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame(); }, 5.0));
+    loop.retry();
+    harness.seconds(3.0); // the crash offset eases back out
+    EXPECT_EQ(view.offsetRush, offset);
+    const engine::Vector3 behind = cameraPosition() - rush.train->transform().position();
+    EXPECT_NEAR(behind.z, offset.z + view.offsetXRush.z, 0.01F);
+    EXPECT_NEAR(behind.y, offset.y, 0.01F);
+    EXPECT_EQ(cameraPosition().x, view.initialRushX);
+}
+
 // A crash pulses heavily for the hit and lightly for the loss, unless haptics are off.
 struct CrashPulses : TrainRushRoutes, ::testing::WithParamInterface<std::pair<int, int>> {};
 
