@@ -76,6 +76,7 @@ constexpr std::array<Row, 17> rows{{
     {295.0F, "..X"},
     {380.0F, ".XX"},
     {440.0F, "X.X"},
+    {520.0F, "..."},
     {600.0F, "X.."},
     {700.0F, ".X."},
     {760.0F, "XX."},
@@ -85,7 +86,6 @@ constexpr std::array<Row, 17> rows{{
     {1020.0F, "XX."},
     {1080.0F, ".X."},
     {1110.0F, ".X."},
-    {520.0F, "..."},
     {1130.0F, "..."},
 }};
 constexpr std::array<Oncoming, 2> oncoming{{{640.0F, 480.0F, 0}, {1000.0F, 840.0F, -1}}};

@@ -205,7 +205,7 @@ bool TrainRushManager::partChangingLane(std::size_t part) const {
 
 bool TrainRushManager::changeLane(int step, bool delayAvailable) {
     if (currentLane == step || !playing) {
-        return false; // already in the outermost lane that way
+        return false; // already in the outermost lane that way, or no play running
     }
     if (!partChangingLane(0)) {
         currentLane += step;
