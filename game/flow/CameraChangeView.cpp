@@ -75,6 +75,10 @@ void CameraChangeView::changeMiniGameSaved(int savedCurrentMiniGame) {
 
 void CameraChangeView::setUpFollow(int id) {
     trainGame = plankGame = rushGame = false;
+    if (entry(follow, id) == CameraFollow::Rush) {
+        setUpRushFollow(id);
+        return;
+    }
     if (entry(follow, id) != CameraFollow::Train) {
         placeCamera(entry(cameraViewPos, id));
         return;
@@ -153,6 +157,35 @@ void CameraChangeView::followTrain() {
     placeCamera(tallScreen() ? trainPosition + offsetTrainX : trainPosition + offsetTrain);
 }
 
+void CameraChangeView::setUpRushFollow(int id) {
+    rushGame = true;
+    placeCamera(entry(cameraViewPos, id));
+    if (!offsetRushDone) {
+        const engine::Vector3 anchor =
+            tallScreen() && camRushX ? camRushX->transform().position() : cameraPosition();
+        offsetRush = anchor - (trainRush ? trainRush->transform().position() : engine::Vector3{});
+        initialRushX = anchor.x;
+        offsetRushDone = true;
+    }
+    if (!tallScreen()) {
+        offsetXRush = {};
+    }
+}
+
+// Behind the train at a fixed sideways position, pulled in after a crash.
+void CameraChangeView::followRush() {
+    const bool crashed = trainRushCrashed && trainRushCrashed();
+    const engine::Vector3 wanted = crashed ? engine::Vector3{0.0F, 0.0F, -10.0F} : engine::Vector3{};
+    offsetRushCrash = engine::Vector3::smoothDamp(offsetRushCrash, wanted, rushCrashVelocity_,
+                                                  smoothRushOffsetTime, scene().clock().deltaTime());
+    if (!trainRush) {
+        return;
+    }
+    engine::Vector3 position = trainRush->transform().position() + offsetRush + offsetRushCrash + offsetXRush;
+    position.x = initialRushX;
+    placeCamera(position);
+}
+
 void CameraChangeView::fixedUpdate() {
     if (inShop) {
         return;
@@ -175,8 +208,14 @@ void CameraChangeView::fixedUpdate() {
 }
 
 void CameraChangeView::lateUpdate() {
-    if (!inShop && trainGame) {
+    if (inShop) {
+        return;
+    }
+    if (trainGame) {
         followTrain();
+    }
+    if (rushGame) {
+        followRush();
     }
 }
 

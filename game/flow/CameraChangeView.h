@@ -7,6 +7,7 @@
 #include "game/flow/MiniGameId.h"
 
 #include <array>
+#include <functional>
 
 namespace engine {
 class Camera;
@@ -70,14 +71,28 @@ public:
     engine::Ref<engine::GameObject> handTutorial;
     engine::Ref<engine::GameObject> handTutorialX;
     bool plankGoingRight = false;
+    engine::Ref<engine::GameObject> trainRush;
+    // Whether the rushing train has crashed; its mini-game sets this, the flow cannot name it.
+    std::function<bool()> trainRushCrashed;
+    engine::Vector3 offsetRush;
+    bool offsetRushDone = false;
+    engine::Ref<engine::GameObject> camRushX;
+    float initialRushX = 0.0F;
+    engine::Vector3 offsetRushCrash{0.0F, 0.0F, 5.0F};
+    engine::Vector3 offsetXRush{0.0F, 0.0F, 5.0F};
+    float smoothRushOffsetTime = 0.5F;
 
 private:
     void applyView(int id, bool withShadowDistance);
     void setUpFollow(int id);
     void followTrain();
+    void setUpRushFollow(int id);
+    void followRush();
     void placeCamera(engine::Vector3 position);
     engine::Vector3 cameraPosition() const;
     void setShadowDistance(float distance);
+
+    engine::Vector3 rushCrashVelocity_;
 };
 
 } // namespace game

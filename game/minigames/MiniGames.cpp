@@ -4,6 +4,7 @@
 #include "game/minigames/railvex/RailvexMiniGame.h"
 #include "game/minigames/service/ServiceMiniGame.h"
 #include "game/minigames/ticket/TicketMiniGame.h"
+#include "game/minigames/trainrush/TrainRushMiniGame.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ std::vector<MiniGameListing> MiniGames::all() {
     return {
         {"railvex", &RailvexMiniGame::build},
         {"organize", &OrganizeMiniGame::build},
+        {"trainrush", &TrainRushMiniGame::build},
         {"service", &ServiceMiniGame::build},
         {"ticket", &TicketMiniGame::build},
     };
