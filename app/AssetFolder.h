@@ -6,22 +6,21 @@
 namespace app {
 
 // The folder of the files the game ships with (config/settings.json, assets/fonts/), found from where
-// the running binary is and never from the working folder: the binary's parent in a build tree,
-// ../share/games/recess beside it once installed, so an unpacked or moved install runs as well.
+// the running binary is and never from the working folder: in a build tree the folder above the
+// binary's own, once installed ../share/games/recess beside it, so an unpacked or moved install runs.
 class AssetFolder {
 public:
     // For the running binary, read from /proc/self/exe; `argv0` only when that can't be read.
     static AssetFolder ofRunningBinary(const char* argv0);
-    // The first layout beside `binaryFolder` that has the settings file; else the installed one, so
-    // that what's missing is reported where an install keeps it.
-    static AssetFolder besideBinary(const std::filesystem::path& binaryFolder);
 
-    const std::filesystem::path& root() const { return root_; }
     std::filesystem::path settingsFile() const { return root_ / "config" / "settings.json"; }
     std::filesystem::path fontFolder() const { return root_ / "assets" / "fonts"; }
 
 private:
     explicit AssetFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    // The first layout beside `binaryFolder` that has the settings file; else the installed one, so
+    // that what's missing is reported where an install keeps it.
+    static AssetFolder besideBinary(const std::filesystem::path& binaryFolder);
 
     std::filesystem::path root_;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes the Debian package from this build, checks its fields, menu entry, icons and manual page,
-# unpacks it into a scratch root and plays five levels with the unpacked game: the files it ships
-# with are found beside it, the player's data goes to XDG_DATA_HOME and nothing is written into the
-# install. With a window build it also photographs the unpacked game, which needs its fonts.
+# Makes the Debian package from this build, checks its fields, menu entry, icons and manual page and
+# that lintian finds no errors, unpacks it into a scratch root and plays five levels with the unpacked
+# game: the files it ships with are found beside it, the player's data goes to XDG_DATA_HOME and
+# nothing is written into the install. With a window build it also photographs the unpacked game,
+# which needs its fonts.
 # Usage: package_test.sh PATH-TO-RECESS   (CTest sets RECESS_CPACK_CONFIG, RECESS_VERSION and RECESS_WINDOW)
 set -euo pipefail
 config=${RECESS_CPACK_CONFIG:?set it to the CPackConfig.cmake of the build}
@@ -27,6 +28,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 for library in libsqlite3 libcurl libbullet; do
   grep -q "$library" <<<"$(field Depends)" || fail "no $library in Depends: $(field Depends)"
 done
+
+lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || {
+  cat "$work/lintian.txt"
+  fail "lintian finds errors in the package"
+}
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
