@@ -107,7 +107,7 @@ std::string CommandLine::usage() {
            "  --minigame ID|NAME  play only this mini-game, level after level (progress is kept): " +
            miniGameNames() + "\n" +
            "  --data-dir D        keep progress in D (default $RECESS_DATA_DIR, $XDG_DATA_HOME/recess)\n"
-           "  --config FILE       settings file (default config/settings.json)\n"
+           "  --config FILE       settings file (default the one the game ships with)\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
            "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
            "  --measure N         play N seconds in the window, then print frame times and memory\n"

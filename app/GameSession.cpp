@@ -8,13 +8,13 @@
 
 namespace app {
 
-GameSession::GameSession(const Options& options, const std::filesystem::path& executable)
+GameSession::GameSession(const Options& options, const AssetFolder& assets)
     : dataFolder_(engine::resolveDataFolder(options.dataDir)) {
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder_, ignored);
     engine::Log::setFile(dataFolder_ / "recess.log");
     store_ = engine::SettingsStore::open(dataFolder_);
-    const auto settingsFile = options.config.value_or(game::GameSettings::defaultFile(executable));
+    const auto settingsFile = options.config.value_or(assets.settingsFile());
     game::GameSettings settings = game::GameSettings::load(settingsFile);
     settings.showFps = options.fps;
     scene_ = std::make_unique<engine::Scene>(options.seed);

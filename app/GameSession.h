@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
@@ -12,7 +13,7 @@ namespace app {
 // One run of the game: its data folder, store, log file, settings and the built game scene.
 class GameSession {
 public:
-    GameSession(const Options& options, const std::filesystem::path& executable);
+    GameSession(const Options& options, const AssetFolder& assets);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -1,3 +1,4 @@
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "engine/log/Log.h"
@@ -69,11 +70,11 @@ bool chooseMiniGame(const app::Options& options) {
     return true;
 }
 
-int runHeadless(const app::Options& options, const char* executable) {
+int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
     if (options.bot) {
         engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
     }
-    app::GameSession session(options, executable);
+    app::GameSession session(options, assets);
     if (!chooseMiniGame(options)) {
         return 2;
     }
@@ -85,13 +86,14 @@ int runHeadless(const app::Options& options, const char* executable) {
 }
 
 #ifdef RECESS_HAS_WINDOW
-int runWindow(const app::Options& options, const char* executable) {
-    auto window = platform::SdlApp::open(
-        {options.width, options.height, options.screenshot, options.screenshotAfter, options.measureSeconds});
+int runWindow(const app::Options& options, const app::AssetFolder& assets) {
+    auto window =
+        platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
+                                options.measureSeconds, assets.fontFolder()});
     if (!window) {
         return 2;
     }
-    app::GameSession session(options, executable);
+    app::GameSession session(options, assets);
     if (!chooseMiniGame(options)) {
         return 2;
     }
@@ -121,13 +123,14 @@ int main(int argc, char** argv) {
         std::printf("%s", app::CommandLine::usage().c_str());
         return 0;
     }
+    const auto assets = app::AssetFolder::ofRunningBinary(argv[0]);
     if (!options->headless) {
 #ifdef RECESS_HAS_WINDOW
-        return runWindow(*options, argv[0]);
+        return runWindow(*options, assets);
 #else
         engine::Log::line("recess: this build has no window; run with --headless");
         return 2;
 #endif
     }
-    return runHeadless(*options, argv[0]);
+    return runHeadless(*options, assets);
 }

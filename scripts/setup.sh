@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libpng-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 python3
+  dpkg-dev file desktop-file-utils librsvg2-bin lintian
 )
 
 missing=()

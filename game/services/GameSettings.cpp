@@ -148,14 +148,4 @@ GameSettings GameSettings::load(const std::filesystem::path& file) {
     return fromJson(text.str());
 }
 
-std::filesystem::path GameSettings::defaultFile(const std::filesystem::path& executable) {
-    // The build copies config/ next to the binaries' parent; a checkout has it at the top.
-    const std::filesystem::path besideBuild =
-        executable.parent_path().parent_path() / "config" / "settings.json";
-    if (std::filesystem::exists(besideBuild)) {
-        return besideBuild;
-    }
-    return std::filesystem::path("config") / "settings.json";
-}
-
 } // namespace game

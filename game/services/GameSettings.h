@@ -30,8 +30,6 @@ struct GameSettings {
     // Reads the file; a missing or unreadable file gives the built-in defaults with a log line.
     static GameSettings load(const std::filesystem::path& file);
     static GameSettings fromJson(const std::string& text);
-    // Where the shipped file is looked for when no --config flag names one.
-    static std::filesystem::path defaultFile(const std::filesystem::path& executable);
 };
 
 } // namespace game

@@ -36,19 +36,6 @@ double secondsSince(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
-std::filesystem::path fontFolder() {
-    // The build copies assets/ beside the binaries' parent; a checkout has it at the top.
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path besideBuild =
-            std::filesystem::path(base).parent_path().parent_path() / "assets" / "fonts";
-        SDL_free(base);
-        if (std::filesystem::exists(besideBuild / "DejaVuSans.ttf")) {
-            return besideBuild;
-        }
-    }
-    return std::filesystem::path("assets") / "fonts";
-}
-
 void openInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) {
         engine::Log::line(std::string("could not open the address: ") + SDL_GetError());
@@ -77,7 +64,7 @@ class Loop {
 public:
     Loop(const SdlApp::Options& options, GlWindow& window, engine::Scene& scene)
         : options_(options), window_(window), scene_(scene), services_(scene.system<engine::ServiceHost>()),
-          renderer_(fontFolder()) {
+          renderer_(options.fontFolder) {
         haptics_.attach(services_);
         services_.setUrlOpener(openInBrowser);
         const bool realTime = !options.screenshot && !options.measureSeconds;

@@ -25,6 +25,8 @@ public:
         double screenshotAfter = 3.0;
         // Run this many real seconds without waiting for the display, then print the frame figures.
         std::optional<double> measureSeconds;
+        // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
+        std::filesystem::path fontFolder;
     };
     // Asked before every frame; answering false ends the run.
     using FrameHook = std::function<bool()>;
