@@ -17,6 +17,8 @@
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -44,6 +46,12 @@ void MiniGamesManager::awake() {
 void MiniGamesManager::getSavedStatus() {
     auto& store = scene().store();
     currentLevel = store.GetInt("currentLevel", 0);
+    if (currentLevel < 0 || currentLevel > maxLevel) {
+        const int stored = currentLevel;
+        currentLevel = std::clamp(currentLevel, 0, maxLevel);
+        engine::Log::line("currentLevel " + std::to_string(stored) + " is out of range; playing level " +
+                          std::to_string(currentLevel + 1));
+    }
     for (int i = 0; i < miniGameCount; ++i) {
         miniGamePlayed[static_cast<std::size_t>(i)] = store.GetInt(key("miniGamePlayed", i), 0);
     }
@@ -201,7 +209,7 @@ void MiniGamesManager::markPlayedAndAdvance() {
     if (currentMiniGame >= 0 && currentMiniGame < miniGameCount) {
         miniGamePlayed[static_cast<std::size_t>(currentMiniGame)] = 1;
     }
-    currentLevel += 1;
+    currentLevel = std::min(currentLevel + 1, maxLevel);
     store.SetInt("currentLevel", currentLevel);
     const int next = store.GetInt("currentMiniGame", 0) + 1;
     store.SetInt("currentMiniGame", next < totalMiniGames ? next : 0);

@@ -24,6 +24,8 @@ class MiniGame;
 class MiniGamesManager : public engine::Component {
 public:
     static constexpr int maxOrderLength = 20;
+    // A level counter never reaches the integer limit: the level shown and reported is one more.
+    static constexpr int maxLevel = 1'000'000'000;
 
     // Where the level loop stands. Won: the win is reported, its screen not yet interactive.
     enum class Phase { Starting, Waiting, Playing, Won, WinShown, Lost };

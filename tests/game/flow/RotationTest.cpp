@@ -5,6 +5,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,27 @@ TEST_F(RotationTest, SkipCountsTheLevelWithoutPayingAndOnlyWhilePlaying) {
     EXPECT_EQ(loop.currentLevel, 1);
     EXPECT_EQ(harness.store().GetFloat("coins0", 0.0F), 0.0F);
     EXPECT_TRUE(loop.waitingToPlayMiniGame());
+}
+
+// A level counter from the sqlite3 shell or an older build, below 0 or at the integer limit, is
+// brought into range with a log line; winning from the top of the range never overflows.
+TEST(LevelCounterRange, AnOutOfRangeCounterIsClampedAndNeverOverflows) {
+    for (const int stored : {-5, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        GameHarness harness;
+        engine::test::LogCapture log;
+        harness.store().SetInt("currentLevel", stored);
+        MiniGamesManager& loop = MiniGamesManager::Instance();
+        loop.getSavedStatus();
+        EXPECT_GE(loop.currentLevel, 0);
+        EXPECT_LE(loop.currentLevel, MiniGamesManager::maxLevel);
+        EXPECT_EQ(log.count("is out of range"), 1);
+        harness.seconds(1.1);
+        loop.startMiniGame();
+        loop.miniGameCompleted();
+        EXPECT_LE(loop.currentLevel, MiniGamesManager::maxLevel);
+        EXPECT_GE(harness.store().GetInt("currentLevel", -1), 0);
+    }
 }
 
 } // namespace
