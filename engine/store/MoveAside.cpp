@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-// SQLite names the companions of a database by appending these to its file name.
-constexpr std::array<const char*, 2> companions = {"-wal", "-shm"};
+// SQLite names the companions of a database by appending these to its file name: the log of changes
+// not yet copied into it, and the index of that log, which SQLite rebuilds whenever it is missing.
+constexpr const char* walSuffix = "-wal";
+constexpr const char* shmSuffix = "-shm";
 
 bool isPresent(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -38,12 +40,15 @@ std::filesystem::path freeAsideName(const std::filesystem::path& file) {
 std::filesystem::path moveAside(const std::filesystem::path& file, std::error_code& error) {
     const std::filesystem::path aside = freeAsideName(file);
     std::filesystem::rename(file, aside, error);
-    // A stale WAL left beside a fresh database would be replayed into it, so the companions go too.
-    for (const char* suffix : companions) {
-        const std::filesystem::path companion = file.string() + suffix;
-        if (!error && isPresent(companion)) {
-            std::filesystem::rename(companion, aside.string() + suffix, error);
-        }
+    // A stale WAL left beside a fresh database would be replayed into it, so it goes along and the
+    // file aside stays complete; the index is dropped, as a stray one would not match its new name.
+    const std::filesystem::path wal = file.string() + walSuffix;
+    if (!error && isPresent(wal)) {
+        std::filesystem::rename(wal, aside.string() + walSuffix, error);
+    }
+    if (!error) {
+        std::error_code ignored;
+        std::filesystem::remove(file.string() + shmSuffix, ignored);
     }
     return aside;
 }

@@ -92,6 +92,7 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreStartsWithDefaults) {
     const std::filesystem::path moved = aside[0];
     EXPECT_EQ(readFile(moved), damaged);
     EXPECT_EQ(readFile(moved.string() + "-wal"), "stale log");
+    EXPECT_FALSE(std::filesystem::exists(moved.string() + "-shm")) << "no stray index beside it";
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines().back().find("moved it to " + moved.string()), std::string::npos)
         << log.lines().back();
