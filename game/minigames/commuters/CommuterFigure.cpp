@@ -17,13 +17,15 @@ std::size_t CommuterFigure::pick(engine::Random& random, std::size_t count) {
 
 void CommuterFigure::pickLook() {
     engine::Random& random = scene().random();
-    for (const auto& variant : characterType) {
-        if (variant) {
-            variant->setActive(false);
-        }
-    }
     if (!characterType.empty()) {
-        const auto& shown = characterType[pick(random, characterType.size())];
+        // A child keeps its look: the outfits it does not wear go, so the crowd carries no dead weight.
+        const engine::Ref<engine::GameObject> shown = characterType[pick(random, characterType.size())];
+        for (const auto& variant : characterType) {
+            if (variant && variant != shown) {
+                scene().destroy(*variant);
+            }
+        }
+        characterType = {shown};
         if (shown) {
             shown->setActive(true);
         }

@@ -34,7 +34,7 @@ public:
     bool exploded = false;
 
 protected:
-    // Shows one figure variant and dresses the head in a random skin and hair.
+    // Shows one figure variant (the others are dropped) and dresses the head in a random skin and hair.
     void pickLook();
     // How hard a burst throws the figure: up by a random lift, and away from the centre if asked.
     struct Throw {

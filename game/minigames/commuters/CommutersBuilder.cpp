@@ -158,8 +158,10 @@ void buildBay(Scene& scene, Transform* parent, CommutersManager& manager) {
 }
 
 void buildFloor(Scene& scene, Transform* parent) {
-    GameObject& floor = Props::group(scene, parent, "Floor", {0, -0.52F, 0});
-    SceneKit::staticBox(floor, {0, 0, 0}, {groundSize, 1.0F, groundSize}); // top just under the feet
+    GameObject& floor = Props::group(scene, parent, "Floor", {0, -0.6F, 0});
+    SceneKit::staticBox(floor, {0, 0, 0},
+                        {groundSize, 1.0F,
+                         groundSize}); // top far enough under the feet that a standing crowd never touches it
 }
 
 void buildArea(Scene& scene, Transform* parent, CommutersManager& manager) {

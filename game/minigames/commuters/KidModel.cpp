@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -155,12 +154,7 @@ engine::Template KidModel::waitingKid() {
                              engine::RigidbodyConstraints::FreezePositionY);
         kid.rigid = rigid;
         kid.capsuleCollider = capsule(body);
-        GameObject& sensor = scene.createObject("DoorSensor", &body.transform());
-        auto& sphere = sensor.addComponent<engine::SphereCollider>();
-        sphere.setRadius(0.12F);
-        sphere.setCenter({0, 0.5F, 0});
-        sphere.setTrigger(true);
-        sensor.addComponent<KidCommuterCollider>().commuterKid = kid;
+        body.addComponent<KidCommuterCollider>().commuterKid = kid; // its body is its door sensor
         dress(scene, kid);
         return root;
     };
