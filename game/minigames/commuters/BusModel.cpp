@@ -42,6 +42,7 @@ constexpr float shellHeight = 1.05F;
 constexpr float roofHeight = 0.4F;
 constexpr float glassTop = 2.45F;
 constexpr float finalBulge = 0.16F;
+constexpr float partMass = 0.6F; // light, so a burst throws the pieces well clear
 const Color yellow = Color::hex(0xF7C531);
 const Color red = Color::hex(0xE53935);
 const Color glass = Color::hex(0xBFE3F2, 0.45F);
@@ -94,7 +95,7 @@ std::shared_ptr<const engine::Mesh> shellMesh() {
 // collides once it flies.
 BusExplodeObject& piece(GameObject& object) {
     auto& part = object.addComponent<BusExplodeObject>();
-    part.rigid = SceneKit::kinematicBody(object, 3.0F);
+    part.rigid = SceneKit::kinematicBody(object, partMass);
     auto& box = SceneKit::boxCollider(object, {0, 0, 0}, {1, 1, 1}, false);
     box.setEnabled(false);
     part.meshCol = box;

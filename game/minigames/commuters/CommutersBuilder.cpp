@@ -117,9 +117,12 @@ GameObject& wall(Scene& scene, Transform* parent, const char* name, Vector3 from
     return w;
 }
 
-// A blue railing along a wall: two bars and posts, as long as the wall.
-void dressRailing(Scene& scene, GameObject& w, float length, float postEvery) {
-    Transform* t = &w.transform();
+// A blue railing in the place of a wall: two bars and posts, as long as the wall. It stands apart
+// from the wall's collider, which a burst switches off.
+void dressRailing(Scene& scene, Transform* parent, const GameObject& w, float length, float postEvery) {
+    GameObject& look = Props::group(scene, parent, "Railing", w.transform().localPosition(),
+                                    w.transform().localEulerAngles());
+    Transform* t = &look.transform();
     const float base = -bayWallHeight * 0.5F;
     Props::box(scene, t, "Rail", {0, base + 0.9F, 0}, {0.08F, 0.08F, length}, railing);
     Props::box(scene, t, "RailLow", {0, base + 0.45F, 0}, {0.06F, 0.06F, length}, railing);
@@ -130,17 +133,20 @@ void dressRailing(Scene& scene, GameObject& w, float length, float postEvery) {
 }
 
 void buildRailings(Scene& scene, Transform* parent, CommutersManager& manager) {
+    GameObject& walls = Props::group(scene, parent, "RailingWalls");
     GameObject& railings = Props::group(scene, parent, "Railings");
     for (const float side : {-1.0F, 1.0F}) {
         const Vector3 back{areaMinX, 0, side * (areaHalfWidth + 0.2F)};
         const Vector3 mouth{areaMaxX, 0, side * (areaHalfWidth + 0.2F)};
         const Vector3 door{-0.1F, 0, side * (BusModel::doorWidth * 0.5F + 0.02F)};
-        dressRailing(scene, wall(scene, &railings.transform(), "Funnel", mouth, door, 0.12F),
+        dressRailing(scene, &railings.transform(),
+                     wall(scene, &walls.transform(), "Funnel", mouth, door, 0.12F),
                      (door - mouth).magnitude(), 0.7F);
-        dressRailing(scene, wall(scene, &railings.transform(), "Fence", back, mouth, 0.12F),
-                     (mouth - back).magnitude(), 1.2F);
+        dressRailing(scene, &railings.transform(),
+                     wall(scene, &walls.transform(), "Fence", back, mouth, 0.12F), (mouth - back).magnitude(),
+                     1.2F);
     }
-    manager.busColliders.emplace_back(railings);
+    manager.busColliders.emplace_back(walls);
 }
 
 void buildBay(Scene& scene, Transform* parent, CommutersManager& manager) {
