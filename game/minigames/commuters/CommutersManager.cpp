@@ -137,6 +137,7 @@ void CommutersManager::resetStatus(bool secondChanceBool) {
     destroyLevelObjects();
     playing = false;
     busesDue_ = 0;
+    closingBus_ = {};
     kidsRushing = false;
     busOpen = false;
     kidsInside = 0;
@@ -204,7 +205,8 @@ void CommutersManager::selectBar(int howMany) {
     for (auto* bar : all) {
         setActive(*bar, false);
     }
-    setActive(*all[static_cast<std::size_t>(engine::Mathf::clamp(howMany, 2, 5) - 2)], true);
+    const bool ownBar = howMany >= 2 && howMany <= 4;
+    setActive(*all[ownBar ? static_cast<std::size_t>(howMany - 2) : all.size() - 1], true);
 }
 
 // Keys are not in the game yet, so no child carries one.
@@ -346,6 +348,7 @@ void CommutersManager::markFinishedBus() {
 
 void CommutersManager::closeBus() {
     const float delay = praise();
+    closingBus_ = currentBusObj;
     invoke("busCloseAnim", delay);
     busesLeaving();
     currentBus += 1;
@@ -367,10 +370,10 @@ void CommutersManager::closeBus() {
 }
 
 void CommutersManager::busCloseAnim() {
-    if (!currentBusObj) {
-        return;
+    if (!closingBus_) {
+        return; // the level was set up again meanwhile
     }
-    if (auto* animator = currentBusObj->getComponent<engine::Animator>()) {
+    if (auto* animator = closingBus_->getComponent<engine::Animator>()) {
         animator->setTrigger("close");
     }
 }

@@ -109,7 +109,8 @@ private:
     std::array<std::vector<engine::Ref<engine::GameObject>>*, 4> marks();
     static void play(const std::vector<engine::Ref<engine::ParticleSystem>>& effects);
 
-    int busesDue_ = 0; // delayed next buses still to come in this round
+    int busesDue_ = 0;                           // delayed next buses still to come in this round
+    engine::Ref<engine::GameObject> closingBus_; // the bus to send off when its praise has shown
 };
 
 } // namespace game

@@ -76,6 +76,18 @@ TEST_F(ClosingABus, FewerThanFifteenGetNoPraise) {
     EXPECT_EQ(praiseShown(), "");
 }
 
+// A level set up again while the praise still shows: the new bus stays, only the old one was sent off.
+TEST_F(ClosingABus, ALevelSetUpDuringThePraiseKeepsItsNewBus) {
+    countIn(24);
+    commuters.closeBus();
+    harness.frame();
+    loop.prepareMiniGame();
+    harness.seconds(2.5); // the new bus is in; the old one would have been sent off at 0.75 s
+    ASSERT_NE(commuters.currentBusObj.get(), nullptr);
+    EXPECT_TRUE(busAnimator().isInState("Arrive"));
+    EXPECT_TRUE(commuters.busOpen);
+}
+
 TEST_F(ClosingABus, TheBusSwellsFromTwentyFiveShortOfItsCapacity) {
     ASSERT_EQ(commuters.currentBusCapacity, 25);
     for (const auto& [kids, lerp] : {std::pair{0, 0.0F}, {15, 0.6F}, {25, 1.0F}, {26, 1.0F}}) {
