@@ -261,7 +261,7 @@ void buildBar(Transform& interface, int buses, engine::Ref<GameObject>& bar,
     const float widthOfBar = slot * static_cast<float>(buses) + 40.0F;
     const std::string name = "StudentsToCatch" + std::to_string(buses);
     GameObject& panel = ScreenKit::group(interface, name.c_str(),
-                                         engine::Ui::at({0.5F, 0.755F}, {0, 0}, {widthOfBar, 130.0F}));
+                                         engine::Ui::at({0.5F, 0.73F}, {0, 0}, {widthOfBar, 130.0F}));
     ScreenKit::picture(panel.transform(), "Back", engine::Ui::stretch(), Color::hex(0x3D3B4F, 0.55F),
                        ScreenStyle::rounded);
     for (int i = 0; i < buses; ++i) {

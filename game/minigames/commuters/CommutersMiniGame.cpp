@@ -27,7 +27,7 @@ MiniGameEntry CommutersMiniGame::build(const MiniGameStage& stage) {
     MiniGameEntry entry;
     entry.id = Commuters;
     entry.title = "School Bus";
-    entry.hint = "Hold to board, let go before the bus bursts";
+    entry.hint = "Hold to board, don't burst the bus!";
     entry.secondChance = true;
     entry.secondChanceDelay = 1.5F;
     entry.manager = CommutersManager::Instance();
