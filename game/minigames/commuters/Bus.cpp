@@ -21,7 +21,7 @@ template <class Visit> void Bus::forEachSeated(const Visit& visit) {
 }
 
 void Bus::updateKidsInside() {
-    kidsAvailable.assign(kidsInside.size(), 0);
+    kidsAvailable.resize(kidsInside.size(), 0);
     for (const auto& figure : kidsInside) {
         if (figure) {
             figure->gameObject().setActive(false);

@@ -16,7 +16,7 @@ void CommuterKidInsideBus::setKidPosition() {
     if (!rigid) {
         return;
     }
-    busClosing();
+    holdStill();
     engine::Random& random = scene().random();
     engine::Vector3 at = transform().localPosition();
     at.x += random.range(-seatJitterX, seatJitterX);
@@ -35,10 +35,14 @@ void CommuterKidInsideBus::fixedUpdate() {
     }
 }
 
-void CommuterKidInsideBus::busClosing() {
+void CommuterKidInsideBus::holdStill() {
     if (rigid) {
         rigid->setKinematic(true);
     }
+}
+
+void CommuterKidInsideBus::busClosing() {
+    holdStill(); // it leaves with the bus
 }
 
 void CommuterKidInsideBus::seatTaken() {

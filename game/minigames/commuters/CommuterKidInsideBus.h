@@ -19,6 +19,9 @@ public:
     void busExploded();
     // Frees the body so the boarding children push against it.
     void seatTaken();
+
+private:
+    void holdStill();
 };
 
 } // namespace game
