@@ -79,7 +79,7 @@ void buildRoad(Scene& scene, Transform* set) {
     for (float x = 12.0F; x < 60.0F; x += 4.0F) {
         Props::box(scene, set, "RoadMark", {x, -0.005F, 0}, {1.8F, 0.02F, 0.16F}, Color::hex(0xF4F1E8));
     }
-    Props::box(scene, set, "Bay", {-5.0F, -0.03F, 0}, {16.0F, 0.04F, 6.6F}, pavement);
+    Props::box(scene, set, "Bay", {-5.0F, -0.02F, 0}, {16.0F, 0.04F, 6.6F}, pavement); // over the road
     for (const float z : {-1.0F, 1.0F}) {
         Props::box(scene, set, "Kerb", {25.0F, 0.02F, z * 1.95F}, {70.0F, 0.1F, 0.3F}, kerb);
         Props::box(scene, set, "BayKerb", {-5.0F, 0.02F, z * 3.45F}, {16.0F, 0.1F, 0.3F}, kerb);
