@@ -1,6 +1,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/deform/BulgeDeformer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/commuters/BusBulger.h"
+#include "game/minigames/commuters/BusMaterial.h"
 #include "tests/game/commuters/CommutersTestSupport.h"
 
 #include <string>
@@ -88,12 +93,26 @@ TEST_F(ClosingABus, ALevelSetUpDuringThePraiseKeepsItsNewBus) {
     EXPECT_TRUE(commuters.busOpen);
 }
 
-TEST_F(ClosingABus, TheBusSwellsFromTwentyFiveShortOfItsCapacity) {
+// The bus's body swells and turns from yellow to red with it.
+TEST_F(ClosingABus, TheBusSwellsAndReddensFromTwentyFiveShortOfItsCapacity) {
     ASSERT_EQ(commuters.currentBusCapacity, 25);
+    const auto bulgers = commuters.currentBusObj->getComponentsInChildren<game::BusBulger>();
+    const auto paints = commuters.currentBusObj->getComponentsInChildren<game::BusMaterial>();
+    ASSERT_FALSE(bulgers.empty());
+    ASSERT_FALSE(paints.empty());
     for (const auto& [kids, lerp] : {std::pair{0, 0.0F}, {15, 0.6F}, {25, 1.0F}, {26, 1.0F}}) {
         commuters.kidsInside = kids;
         harness.frame();
         EXPECT_FLOAT_EQ(commuters.deformLerp, lerp) << kids;
+        for (const game::BusBulger* bulger : bulgers) {
+            EXPECT_FLOAT_EQ(bulger->bulgeModifier->factor(), bulger->finalBulge * lerp) << kids;
+        }
+        for (const game::BusMaterial* paint : paints) {
+            const engine::Color drawn = paint->rend->sharedMaterial()->color;
+            const engine::Color from = paint->yellowMat->color;
+            const engine::Color to = paint->redMat->color;
+            EXPECT_NEAR(drawn.g, from.g + (to.g - from.g) * lerp, 1e-4F) << kids;
+        }
     }
 }
 
