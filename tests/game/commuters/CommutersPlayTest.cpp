@@ -23,9 +23,13 @@ TEST_F(CommutersPlay, FillingTheBusesWithEveryChildWinsAndAdvancesLevelAndScener
     startLevel();
     EXPECT_EQ(commuters.howManyKids, 40);
     EXPECT_EQ(waitingKids(harness.scene()), 40);
+    EXPECT_TRUE(commuters.studentsToCatch2->activeSelf());
+    EXPECT_FALSE(commuters.finishedStudentsObj2[0]->activeSelf());
     board(30);
     EXPECT_FALSE(commuters.busOpen);
     EXPECT_EQ(commuters.finishedBuses, 1);
+    EXPECT_TRUE(commuters.finishedStudentsObj2[0]->activeSelf()) << "the first bus is ticked off";
+    EXPECT_FALSE(commuters.finishedStudentsObj2[1]->activeSelf());
     EXPECT_EQ(loop.currentLevel, 0);
     board(40 - commuters.totalKidsInside);
     ASSERT_TRUE(harness.runUntil([&] { return loop.currentLevel == 1; }, 5.0));
