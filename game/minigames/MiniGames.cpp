@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGames.h"
 
+#include "game/minigames/commuters/CommutersMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
 #include "game/minigames/service/ServiceMiniGame.h"
@@ -11,6 +12,7 @@ namespace game {
 std::vector<MiniGameListing> MiniGames::all() {
     return {
         {"railvex", &RailvexMiniGame::build},
+        {"commuters", &CommutersMiniGame::build},
         {"organize", &OrganizeMiniGame::build},
         {"trainrush", &TrainRushMiniGame::build},
         {"service", &ServiceMiniGame::build},

@@ -193,6 +193,7 @@ using railvex_test::RailvexPlay;
 
 TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
     usePiece(0); // the meadow: crates for the show and a gate a steady lever passes
+    loop.playOnly(game::Railvex); // every round a train run, whatever else the rotation holds
     for (int round = 0; round < 3; ++round) {
         startLevel();
         leverTo(0.5F);
