@@ -14,6 +14,7 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
@@ -372,6 +373,13 @@ void buildBoards(Scene& scene, Transform& set, BoardManager& manager) {
     manager.cleaningFoam = bubbleTemplate();
 }
 
+// Pictures that follow or report on the finger: taps go through them (the start tap among them).
+void letTapsThrough(engine::Transform& root) {
+    for (engine::Graphic* graphic : root.gameObject().getComponentsInChildren<engine::Graphic>()) {
+        graphic->raycastTarget = false;
+    }
+}
+
 void buildProgress(Transform& interface, BoardManager& manager) {
     auto& back = engine::Ui::createImage(interface, "ProgressBack",
                                          engine::Ui::at({0.5F, 0.2F}, {0, 0}, {360.0F, 60.0F}),
@@ -388,6 +396,8 @@ void buildProgress(Transform& interface, BoardManager& manager) {
     auto& counter = text.gameObject().addComponent<PaintChannelCounter>();
     counter.channel = PaintChannelCounter::ChannelType::InverseAlpha;
     counter.format = "{0}%";
+    letTapsThrough(back.transform());
+    letTapsThrough(text.transform());
 }
 
 void buildSponge(Transform& interface, GameObject& washer,
@@ -402,6 +412,7 @@ void buildSponge(Transform& interface, GameObject& washer,
         engine::Ui::createImage(sponge.transform(), "Pore", engine::Ui::at({0.5F, 0.5F}, at, {18.0F, 14.0F}),
                                 Color::hex(0xE0B12E), engine::sprites::circle);
     }
+    letTapsThrough(sponge.transform());
     auto& controller = sponge.gameObject().addComponent<SpongeController>();
     controller.steamWasher3d = washer;
     controller.offset = spongeOffset;

@@ -51,6 +51,15 @@ TEST_F(BoardPlay, TheRinseStartsSevenTenthsOfASecondAfterTheThresholdWithFoamAll
     EXPECT_GT(board.totalBubbles, before + static_cast<int>(board.hitPointsFulfillFoam.size()));
 }
 
+// The sponge follows the finger about the screen; a start tap landing on it still starts the level.
+TEST_F(BoardPlay, TheStartTapGoesThroughTheSponge) {
+    waitForLevel();
+    const engine::Vector2 tap{540.0F, 60.0F};
+    game::SpongeController::Instance().transform().setPosition({tap.x, tap.y, 0.0F});
+    harness.tap(tap);
+    EXPECT_TRUE(board.playing);
+}
+
 TEST_F(BoardPlay, TheFirstFoamBurstComesOnTheFirstFrameOverTheBoard) {
     startLevel();
     ASSERT_EQ(board.totalBubbles, 0);
