@@ -175,6 +175,7 @@ namespace {
 using railvex_test::RailvexPlay;
 
 TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
+    loop.playOnly(game::Railvex); // the rotation would go on to the next mini-game
     usePiece(0); // the meadow: crates for the show and a gate a steady lever passes
     for (int round = 0; round < 3; ++round) {
         startLevel();
