@@ -61,25 +61,28 @@ void PaintChannelCounter::update() {
     }
 }
 
-bool PaintChannelCounter::ratioOf(float& ratio) const {
+bool PaintChannelCounter::knownChannel() const {
     const auto index = static_cast<int>(channel);
-    if (index < 0 || index > static_cast<int>(ChannelType::InverseAlpha)) {
+    return index >= 0 && index <= static_cast<int>(ChannelType::InverseAlpha);
+}
+
+bool PaintChannelCounter::ratioOf(float& ratio) const {
+    if (!knownChannel()) {
         return false;
     }
     const std::array<float, 4> ratios = engine::ChannelCounts::of(counters).ratios();
-    ratio =
-        channel == ChannelType::InverseAlpha ? 1.0F - ratios[alpha] : ratios[static_cast<std::size_t>(index)];
+    ratio = channel == ChannelType::InverseAlpha ? 1.0F - ratios[alpha]
+                                                 : ratios[static_cast<std::size_t>(channel)];
     return true;
 }
 
 bool PaintChannelCounter::countOf(std::int64_t& count) const {
-    const auto index = static_cast<int>(channel);
-    if (index < 0 || index > static_cast<int>(ChannelType::InverseAlpha)) {
+    if (!knownChannel()) {
         return false;
     }
     const engine::ChannelCounts counts = engine::ChannelCounts::of(counters);
     count = channel == ChannelType::InverseAlpha ? counts.total - counts.full[alpha]
-                                                 : counts.full[static_cast<std::size_t>(index)];
+                                                 : counts.full[static_cast<std::size_t>(channel)];
     return true;
 }
 

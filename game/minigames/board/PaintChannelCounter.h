@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::Text> cachedText;
 
 private:
+    bool knownChannel() const;
     // Full-value ratio (or count) of the chosen channel; false for a channel the counter does not know.
     bool ratioOf(float& ratio) const;
     bool countOf(std::int64_t& count) const;

@@ -68,14 +68,12 @@ TEST_F(BoardPlay, TheFirstFoamBurstComesOnTheFirstFrameOverTheBoard) {
     EXPECT_LE(board.totalBubbles, game::BoardManager::bubblesPerBurst);
 }
 
-TEST_F(BoardPlay, NoFoamOffTheBoardAndNoFoamBeforeTheStart) {
-    waitForLevel();
-    harness.hold(fingerFor(0.0F, 0.0F), 0.5); // the start tap is the first press; foam comes after
-    harness.seconds(0.2);
-    ASSERT_TRUE(board.playing);
-    const int before = board.totalBubbles;
-    harness.hold(fingerFor(0.0F, 2.2F), 0.5); // beside the board, on the tray
-    EXPECT_EQ(board.totalBubbles, before);
+TEST_F(BoardPlay, NoFoamBesideTheBoard) {
+    startLevel();
+    harness.hold(fingerFor(0.0F, 1.4F), 0.5); // on the tray, past the board's edge
+    EXPECT_EQ(board.totalBubbles, 0);
+    harness.hold(fingerFor(0.0F, 0.9F), 0.1);
+    EXPECT_GT(board.totalBubbles, 0);
 }
 
 // A bubble landing where more than three bubble colliders (its own among them) already are goes at
