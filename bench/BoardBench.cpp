@@ -34,17 +34,28 @@ engine::Vector2 loopPoint(int frameIndex) {
     return fingerFor(0.8F * std::cos(a), 0.7F * std::sin(a * 0.7F));
 }
 
-// Scrubs a fresh level up to its rinse phase, finger held down.
-void reachTheRinse(testing_support::GameHarness& harness, int& frameIndex) {
+double microsecondsOfOneFrame(engine::Scene& scene) {
+    const auto begin = std::chrono::steady_clock::now();
+    engine::FrameLoop::advance(scene, frame);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Scrubs a fresh level up to its rinse phase, finger held down; returns the cost of the frame that
+// covers the board in foam.
+double reachTheRinse(testing_support::GameHarness& harness, int& frameIndex) {
     auto& board = game::BoardManager::Instance();
     game::MiniGamesManager::Instance().prepareMiniGame();
     game::MiniGamesManager::Instance().startMiniGame();
     harness.press(loopPoint(frameIndex));
+    double last = 0.0;
     while (!board.cleaning) {
-        harness.moveTo(fingerFor(std::sin(static_cast<float>(frameIndex) * 0.09F) * 1.05F,
-                                 1.0F - 2.0F * std::fmod(static_cast<float>(frameIndex) * 0.004F, 1.0F)));
+        harness.scene().input().movePointer(
+            fingerFor(std::sin(static_cast<float>(frameIndex) * 0.09F) * 1.05F,
+                      1.0F - 2.0F * std::fmod(static_cast<float>(frameIndex) * 0.004F, 1.0F)));
+        last = microsecondsOfOneFrame(harness.scene());
         ++frameIndex;
     }
+    return last;
 }
 
 void BM_BoardFrame(benchmark::State& state) {
@@ -56,19 +67,16 @@ void BM_BoardFrame(benchmark::State& state) {
     harness.seconds(1.0);
     auto& board = game::BoardManager::Instance();
     int frameIndex = 0;
-    reachTheRinse(harness, frameIndex);
+    double foamAllOver = reachTheRinse(harness, frameIndex);
     std::vector<double> frames;
     int bubblesAtRinse = board.currentBubbles;
     for (auto _ : state) {
         harness.scene().input().movePointer(loopPoint(frameIndex++));
-        const auto begin = std::chrono::steady_clock::now();
-        engine::FrameLoop::advance(harness.scene(), frame);
-        frames.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        frames.push_back(microsecondsOfOneFrame(harness.scene()));
         if (!board.playing) {
             state.PauseTiming();
             harness.release();
-            reachTheRinse(harness, frameIndex);
+            foamAllOver = std::max(foamAllOver, reachTheRinse(harness, frameIndex));
             bubblesAtRinse = std::max(bubblesAtRinse, board.currentBubbles);
             state.ResumeTiming();
         }
@@ -80,6 +88,7 @@ void BM_BoardFrame(benchmark::State& state) {
     state.counters["p50_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["bubbles"] = bubblesAtRinse;
+    state.counters["foam_all_over_us"] = foamAllOver; // the one frame that makes 20 bursts at once
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 

@@ -188,8 +188,23 @@ engine::Template boardTemplate(std::size_t index) {
     };
 }
 
+// The "disappear" clip: a little swell, then gone; its end removes the bubble.
+std::shared_ptr<const engine::AnimatorController> bubbleController() {
+    engine::AnimationClip clip("disappear", bubbleClipSeconds);
+    clip.addLocalScale("Ball", {{0.0F, Vector3::one()},
+                                {0.08F, Vector3::one() * 1.2F},
+                                {bubbleClipSeconds, Vector3::one() * 0.01F}});
+    clip.addEvent(bubbleClipSeconds, "destroyObject");
+    auto controller = std::make_shared<engine::AnimatorController>("FoamBubble");
+    controller->addState("Idle");
+    controller->addState("Disappear", std::move(clip));
+    controller->addAnyStateTransition("Disappear").whenTrigger("disappear");
+    return controller;
+}
+
 engine::Template bubbleTemplate() {
-    return [](Scene& scene) -> GameObject& {
+    // One controller for every bubble: hundreds are made in a frame when the foam covers the board.
+    return [controller = bubbleController()](Scene& scene) -> GameObject& {
         GameObject& bubble = scene.createObject("FoamBubble");
         bubble.setLayer(BoardLayers::bubbles);
         Props::shape(scene, &bubble.transform(), "Ball", Shape::Sphere, {}, Vector3::one(),
@@ -197,15 +212,6 @@ engine::Template bubbleTemplate() {
         auto& volume = bubble.addComponent<engine::SphereCollider>();
         volume.setRadius(0.5F);
         volume.setTrigger(true);
-        engine::AnimationClip clip("disappear", bubbleClipSeconds);
-        clip.addLocalScale("Ball", {{0.0F, Vector3::one()},
-                                    {0.08F, Vector3::one() * 1.2F},
-                                    {bubbleClipSeconds, Vector3::one() * 0.01F}});
-        clip.addEvent(bubbleClipSeconds, "destroyObject");
-        auto controller = std::make_shared<engine::AnimatorController>("FoamBubble");
-        controller->addState("Idle");
-        controller->addState("Disappear", std::move(clip));
-        controller->addAnyStateTransition("Disappear").whenTrigger("disappear");
         auto& foam = bubble.addComponent<CleanFoamBubble>();
         foam.animator = bubble.addComponent<engine::Animator>(controller);
         return bubble;
