@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGames.h"
 
+#include "game/minigames/board/BoardMiniGame.h"
 #include "game/minigames/commuters/CommutersMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
@@ -12,6 +13,7 @@ namespace game {
 std::vector<MiniGameListing> MiniGames::all() {
     return {
         {"railvex", &RailvexMiniGame::build},
+        {"board", &BoardMiniGame::build},
         {"commuters", &CommutersMiniGame::build},
         {"organize", &OrganizeMiniGame::build},
         {"trainrush", &TrainRushMiniGame::build},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+#include <memory>
+
+namespace engine {
+class Material;
+}
+
+namespace game {
+
+// A flash of a tray's colour: a quick fade to `finalColor` and a slow one back to `initialColor`.
+// One per scene. Any mini-game may use it: set `mat` (a material of its own) and the two colours
+// before the object wakes, then call buttonPressed() for each flash.
+class TrayFlashMat : public engine::Component {
+public:
+    static TrayFlashMat& Instance();
+
+    void awake() override;
+    void fixedUpdate() override;
+
+    // Starts a flash from the colour shown; ignored while one has just begun.
+    void buttonPressed();
+
+    bool scaleDown = false;
+    bool scaleUp = false;
+    float timer = 0.0F;
+    float timeDown = 0.125F;
+    float timeUp = 1.0F;
+    std::shared_ptr<engine::Material> mat;
+    engine::Color32 initialColor;
+    engine::Color32 finalColor;
+    engine::Color32 startingColor;
+    engine::Color32 endColor;
+    engine::Color32 lerpColor;
+
+private:
+    void write(engine::Color32 color);
+};
+
+} // namespace game
