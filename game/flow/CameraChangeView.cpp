@@ -75,6 +75,10 @@ void CameraChangeView::changeMiniGameSaved(int savedCurrentMiniGame) {
 
 void CameraChangeView::setUpFollow(int id) {
     trainGame = plankGame = rushGame = false;
+    if (entry(follow, id) == CameraFollow::Plank) {
+        setUpPlankFollow(id);
+        return;
+    }
     if (entry(follow, id) != CameraFollow::Train) {
         placeCamera(entry(cameraViewPos, id));
         return;
@@ -103,6 +107,28 @@ void CameraChangeView::setUpFollow(int id) {
         offsetTrainDone = true;
     }
     followTrain();
+}
+
+void CameraChangeView::setUpPlankFollow(int id) {
+    plankGame = true;
+    placeCamera(entry(cameraViewPos, id));
+    // Taken against the train's start, so every level is filmed from the same distance.
+    if (!offsetPlankDone && trainPlank) {
+        offsetPlank = cameraPosition() - trainPlank->transform().position();
+        offsetPlankDone = true;
+    }
+}
+
+void CameraChangeView::followPlank(float dt) {
+    if (!trainPlank) {
+        return;
+    }
+    const engine::Vector3 target =
+        trainPlank->transform().position() + offsetPlank + currentOffsetPlankDirection;
+    placeCamera(engine::Vector3::smoothDamp(cameraPosition(), target, plankVelocity_, smoothPlankTime, dt));
+    const engine::Vector3 wanted = plankGoingRight ? offsetPlankRight : offsetPlankLeft;
+    currentOffsetPlankDirection = engine::Vector3::smoothDamp(
+        currentOffsetPlankDirection, wanted, plankOffsetVelocity_, smoothPlankOffsetTime, dt);
 }
 
 void CameraChangeView::applyView(int id, bool withShadowDistance) {
@@ -175,8 +201,14 @@ void CameraChangeView::fixedUpdate() {
 }
 
 void CameraChangeView::lateUpdate() {
-    if (!inShop && trainGame) {
+    if (inShop) {
+        return;
+    }
+    if (trainGame) {
         followTrain();
+    }
+    if (plankGame) {
+        followPlank(scene().clock().deltaTime());
     }
 }
 

@@ -70,14 +70,27 @@ public:
     engine::Ref<engine::GameObject> handTutorial;
     engine::Ref<engine::GameObject> handTutorialX;
     bool plankGoingRight = false;
+    engine::Ref<engine::GameObject> trainPlank;
+    engine::Vector3 offsetPlank;
+    bool offsetPlankDone = false;
+    engine::Vector3 offsetPlankRight{0.0F, 0.0F, -0.5F};
+    engine::Vector3 offsetPlankLeft{0.5F, 0.0F, 0.0F};
+    engine::Vector3 currentOffsetPlankDirection;
+    float smoothPlankTime = 0.5F;
+    float smoothPlankOffsetTime = 1.0F;
 
 private:
     void applyView(int id, bool withShadowDistance);
     void setUpFollow(int id);
     void followTrain();
+    void setUpPlankFollow(int id);
+    void followPlank(float dt);
     void placeCamera(engine::Vector3 position);
     engine::Vector3 cameraPosition() const;
     void setShadowDistance(float distance);
+
+    engine::Vector3 plankVelocity_;
+    engine::Vector3 plankOffsetVelocity_;
 };
 
 } // namespace game

@@ -15,7 +15,8 @@ struct CameraView {
     float shadowDistance = 60.0F;
 };
 
-// Which follow rule runs while the mini-game is on: none, or the Railvex train's rigid offset.
-enum class CameraFollow { Fixed, Train };
+// Which follow rule runs while the mini-game is on: none, the Railvex train's rigid offset, or the
+// plank train's smoothed offset with its sideways nudge.
+enum class CameraFollow { Fixed, Train, Plank };
 
 } // namespace game

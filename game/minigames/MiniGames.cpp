@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGames.h"
 
+#include "game/minigames/plank/PlankMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 std::vector<MiniGameListing> MiniGames::all() {
     return {
         {"railvex", &RailvexMiniGame::build},
+        {"plank", &PlankMiniGame::build},
     };
 }
 
