@@ -392,7 +392,10 @@ void buildTrain(SetParts& set) {
 
         GameObject& copy = Props::group(set.scene, &copies.transform(), "LooseCar");
         partModel(set.scene, &copy.transform(), i);
-        SceneKit::kinematicBody(copy, 2.0F);
+        // Kinematic until it falls, then under gravity.
+        auto& body = copy.addComponent<engine::Rigidbody>();
+        body.setMass(2.0F);
+        body.setKinematic(true);
         SceneKit::boxCollider(copy, {0, 0.35F, 0}, {0.5F, 0.5F, 0.78F}, false);
         copy.setActive(false);
         train.trainPartsPhysics.emplace_back(copy);

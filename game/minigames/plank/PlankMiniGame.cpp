@@ -14,8 +14,8 @@ namespace {
 // Designer values of the view: above and behind the train, looking along the zigzag.
 constexpr float fieldOfView = 50.0F;
 constexpr float shadowDistance = 25.0F;
-constexpr engine::Vector3 eyeFromTrain{-3.2F, 6.8F, -4.6F};
-constexpr engine::Vector3 lookAhead{2.2F, 0.0F, 1.4F};
+constexpr engine::Vector3 eyeFromTrain{-4.4F, 8.6F, -5.0F};
+constexpr engine::Vector3 lookAhead{0.9F, 0.0F, 1.2F};
 
 CameraView view(const plank::PlankBuilder::Result& set) {
     const engine::Vector3 trainStart = set.train->transform().position();
@@ -34,7 +34,7 @@ MiniGameEntry PlankMiniGame::build(const MiniGameStage& stage) {
     MiniGameEntry entry;
     entry.id = Plank;
     entry.title = "Plank Bridge";
-    entry.hint = "Hold to grow a plank, let go to lay it";
+    entry.hint = "Hold to grow the plank";
     entry.secondChance = true;
     entry.secondChanceDelay = 1.5F;
     entry.manager = plank::PlankManager::Instance();

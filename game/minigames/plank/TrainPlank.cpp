@@ -63,10 +63,10 @@ void TrainPlank::savePosition() {
     }
 }
 
-void TrainPlank::placeFollowers(const std::vector<float>& distances) {
+void TrainPlank::placeFollowers(const std::vector<float>& distances, float back) {
     for (std::size_t i = 0; i < splineControllers.size() && i < distances.size(); ++i) {
         if (splineControllers[i]) {
-            splineControllers[i]->setDistance(distances[i]);
+            splineControllers[i]->setDistance(distances[i] - back);
         }
     }
 }
@@ -91,7 +91,7 @@ void TrainPlank::resetTrain() {
 }
 
 void TrainPlank::resetToSavedPosition() {
-    placeFollowers(savedSplinePos);
+    placeFollowers(savedSplinePos, reentryBackOff);
     showParts();
     updateCam();
 }

@@ -17,6 +17,9 @@ namespace game::plank {
 class TrainPlank : public engine::Component {
 public:
     static constexpr float speed = 2.0F;
+    // A revived train stands this far behind where it stopped: its body left the gap's stop volume
+    // when it fell, and must run into it again to stop at the gap once more.
+    static constexpr float reentryBackOff = 0.3F;
 
     TrainPlank();
 
@@ -44,7 +47,7 @@ public:
 
 private:
     void setSpeed(float unitsPerSecond);
-    void placeFollowers(const std::vector<float>& distances);
+    void placeFollowers(const std::vector<float>& distances, float back = 0.0F);
     void showParts();
 };
 
