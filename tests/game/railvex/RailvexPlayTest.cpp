@@ -175,7 +175,8 @@ namespace {
 using railvex_test::RailvexPlay;
 
 TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
-    usePiece(0); // the meadow: crates for the show and a gate a steady lever passes
+    loop.playOnly(game::Railvex); // the rotation's other mini-games would come in between
+    usePiece(0);                  // the meadow: crates for the show and a gate a steady lever passes
     for (int round = 0; round < 3; ++round) {
         startLevel();
         leverTo(0.5F);
