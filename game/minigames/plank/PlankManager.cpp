@@ -18,12 +18,6 @@
 
 namespace game::plank {
 
-namespace {
-bool hapticsOn(engine::Scene& scene) {
-    return scene.store().GetInt("vibration", 0) == 0;
-}
-} // namespace
-
 PlankManager::PlankManager() {
     defineOperation("resetTrains", &PlankManager::resetTrains);
     defineOperation("resumeTrain", &PlankManager::resumeTrain);
@@ -137,9 +131,7 @@ void PlankManager::pulseWhileHolding(float dt) {
     timerHaptic += dt;
     if (timerHaptic >= timeBetweenHaptics) {
         timerHaptic = 0.0F;
-        if (hapticsOn(scene())) {
-            HapticFeedback::lightImpact();
-        }
+        HapticFeedback::lightImpact(); // it honours "vibration" itself
     }
 }
 
@@ -209,9 +201,7 @@ void PlankManager::miniGameCompleted() {
 }
 
 void PlankManager::levelFailed() {
-    if (hapticsOn(scene())) {
-        HapticFeedback::lightImpact();
-    }
+    HapticFeedback::lightImpact();
     if (playing) {
         MiniGamesManager::Instance().miniGameFailed();
     }

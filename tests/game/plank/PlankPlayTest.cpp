@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/services/ServiceHost.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/bot/Bot.h"
 #include "game/flow/CameraChangeView.h"
@@ -215,6 +216,29 @@ TEST_F(PlankPlay, ATipOnTheLineBetweenTwoBandsGivesTwoTexts) {
     EXPECT_TRUE(first.plankFlash->activeSelf());
     harness.seconds(1.6);
     EXPECT_FALSE(first.plankFlash->activeSelf());
+}
+
+// A hold pulses every 0.1 s and the fall once more; with "vibration" 1 nothing pulses.
+TEST_F(PlankPlay, HoldingAndFallingPulseUnlessVibrationIsOff) {
+    for (const int vibration : {0, 1}) {
+        harness.store().SetInt("vibration", vibration);
+        useSet(0);
+        harness.tap(screenPoint());
+        waitAtGap();
+        const auto pulses = [&] { return harness.scene().system<engine::ServiceHost>().hapticPulses(); };
+        const int before = pulses();
+        harness.press(screenPoint());
+        harness.seconds(0.25); // made by its limit after about 0.29 s
+        const int whileHolding = pulses() - before;
+        harness.release();
+        ASSERT_TRUE(harness.runUntil([&] { return loop.finishedMiniGame(); }, 10.0));
+        if (vibration == 0) {
+            EXPECT_GE(whileHolding, 2);
+            EXPECT_EQ(pulses() - before, whileHolding + 1); // the fall
+        } else {
+            EXPECT_EQ(pulses(), before);
+        }
+    }
 }
 
 struct Wrap {
