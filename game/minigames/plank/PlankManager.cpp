@@ -111,6 +111,8 @@ void PlankManager::readFinger(float dt) {
         startTapDown_ = false;
     }
     if (canCreatePlank && makingPlank) {
+        // The train may already wait at the first gap when the level starts: the tap that starts it
+        // lays no plank, nor does a finger before the start.
         if (pressed && playing && !startTap) {
             startedPlank = true;
             showHint(false);
