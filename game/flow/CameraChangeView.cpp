@@ -79,6 +79,10 @@ void CameraChangeView::setUpFollow(int id) {
         setUpRushFollow(id);
         return;
     }
+    if (entry(follow, id) == CameraFollow::Plank) {
+        setUpPlankFollow(id);
+        return;
+    }
     if (entry(follow, id) != CameraFollow::Train) {
         placeCamera(entry(cameraViewPos, id));
         return;
@@ -107,6 +111,28 @@ void CameraChangeView::setUpFollow(int id) {
         offsetTrainDone = true;
     }
     followTrain();
+}
+
+void CameraChangeView::setUpPlankFollow(int id) {
+    plankGame = true;
+    placeCamera(entry(cameraViewPos, id));
+    // Taken against the train's start, so every level is filmed from the same distance.
+    if (!offsetPlankDone && trainPlank) {
+        offsetPlank = cameraPosition() - trainPlank->transform().position();
+        offsetPlankDone = true;
+    }
+}
+
+void CameraChangeView::followPlank(float dt) {
+    if (!trainPlank) {
+        return;
+    }
+    const engine::Vector3 target =
+        trainPlank->transform().position() + offsetPlank + currentOffsetPlankDirection;
+    placeCamera(engine::Vector3::smoothDamp(cameraPosition(), target, plankVelocity_, smoothPlankTime, dt));
+    const engine::Vector3 wanted = plankGoingRight ? offsetPlankRight : offsetPlankLeft;
+    currentOffsetPlankDirection = engine::Vector3::smoothDamp(
+        currentOffsetPlankDirection, wanted, plankOffsetVelocity_, smoothPlankOffsetTime, dt);
 }
 
 void CameraChangeView::applyView(int id, bool withShadowDistance) {
@@ -216,6 +242,9 @@ void CameraChangeView::lateUpdate() {
     }
     if (rushGame) {
         followRush();
+    }
+    if (plankGame) {
+        followPlank(scene().clock().deltaTime());
     }
 }
 

@@ -81,6 +81,14 @@ public:
     engine::Vector3 offsetRushCrash{0.0F, 0.0F, 5.0F};
     engine::Vector3 offsetXRush{0.0F, 0.0F, 5.0F};
     float smoothRushOffsetTime = 0.5F;
+    engine::Ref<engine::GameObject> trainPlank;
+    engine::Vector3 offsetPlank;
+    bool offsetPlankDone = false;
+    engine::Vector3 offsetPlankRight{0.0F, 0.0F, -0.5F};
+    engine::Vector3 offsetPlankLeft{0.5F, 0.0F, 0.0F};
+    engine::Vector3 currentOffsetPlankDirection;
+    float smoothPlankTime = 0.5F;
+    float smoothPlankOffsetTime = 1.0F;
 
 private:
     void applyView(int id, bool withShadowDistance);
@@ -88,11 +96,15 @@ private:
     void followTrain();
     void setUpRushFollow(int id);
     void followRush();
+    void setUpPlankFollow(int id);
+    void followPlank(float dt);
     void placeCamera(engine::Vector3 position);
     engine::Vector3 cameraPosition() const;
     void setShadowDistance(float distance);
 
     engine::Vector3 rushCrashVelocity_;
+    engine::Vector3 plankVelocity_;
+    engine::Vector3 plankOffsetVelocity_;
 };
 
 } // namespace game

@@ -15,8 +15,9 @@ struct CameraView {
     float shadowDistance = 60.0F;
 };
 
-// Which follow rule runs while the mini-game is on: none, the Railvex train's rigid offset, or the
-// train rush's offset at a fixed sideways position.
-enum class CameraFollow { Fixed, Train, Rush };
+// Which follow rule runs while the mini-game is on: none, the Railvex train's rigid offset, the
+// train rush's offset at a fixed sideways position, or the plank train's smoothed offset with its
+// sideways nudge.
+enum class CameraFollow { Fixed, Train, Rush, Plank };
 
 } // namespace game

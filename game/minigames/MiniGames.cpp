@@ -3,6 +3,7 @@
 #include "game/minigames/board/BoardMiniGame.h"
 #include "game/minigames/commuters/CommutersMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
+#include "game/minigames/plank/PlankMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
 #include "game/minigames/service/ServiceMiniGame.h"
 #include "game/minigames/ticket/TicketMiniGame.h"
@@ -15,6 +16,7 @@ std::vector<MiniGameListing> MiniGames::all() {
         {"railvex", &RailvexMiniGame::build},
         {"board", &BoardMiniGame::build},
         {"commuters", &CommutersMiniGame::build},
+        {"plank", &PlankMiniGame::build},
         {"organize", &OrganizeMiniGame::build},
         {"trainrush", &TrainRushMiniGame::build},
         {"service", &ServiceMiniGame::build},

@@ -11,7 +11,13 @@ namespace game {
 void CommutersBot::play(BotFinger& finger) {
     const CommutersManager& manager = CommutersManager::Instance();
     const int wanted = std::min(manager.currentBusCapacity - 1, manager.savedNumberOfKids);
-    const bool boarding = manager.playing && manager.busOpen && manager.kidsInside < wanted;
+    if (manager.kidsInside != lastInside_ || !finger.held()) {
+        lastInside_ = manager.kidsInside;
+        framesWithoutBoarding_ = 0;
+    }
+    const bool waitedLongEnough = ++framesWithoutBoarding_ > patienceFrames;
+    const bool boarding =
+        manager.playing && manager.busOpen && manager.kidsInside < wanted && !waitedLongEnough;
     if (boarding && !finger.held()) {
         const engine::Screen& screen = finger.screen();
         finger.press({static_cast<float>(screen.width) * 0.5F, static_cast<float>(screen.height) * 0.4F});
