@@ -217,9 +217,9 @@ void NetworkBuilder::buildArrow(Transform& junction, int direction, engine::Ref<
                      eulerTowards({d.x, 0.0F, d.y}));
     const Color colour = network_.look.arrow;
     GameObject& shaft =
-        Props::box(scene_, &object.transform(), "Shaft", {0, 0, -0.12F}, {0.14F, 0.06F, 0.3F}, colour);
-    GameObject& head = Props::shape(scene_, &object.transform(), "Head", Shape::Cone, {0, 0, 0.1F},
-                                    {0.32F, 0.2F, 0.06F}, colour, {90.0F, 0, 0});
+        Props::box(scene_, &object.transform(), "Shaft", {0, 0, -0.16F}, {0.2F, 0.08F, 0.4F}, colour);
+    GameObject& head = Props::shape(scene_, &object.transform(), "Head", Shape::Cone, {0, 0, 0.12F},
+                                    {0.46F, 0.26F, 0.08F}, colour, {90.0F, 0, 0});
     for (GameObject* part : {&shaft, &head}) {
         part->addComponent<ArrowMaterial>().rend = *part->getComponent<engine::MeshRenderer>();
     }
@@ -269,7 +269,7 @@ void NetworkBuilder::buildJunction(int node) {
     buildSensor(at, TrainTaxiJunction::Up, junction, junction.upCollider);
     buildSensor(at, TrainTaxiJunction::Right, junction, junction.rightCollider);
     buildSensor(at, TrainTaxiJunction::Down, junction, junction.downCollider);
-    Props::shape(scene_, &at, "Signal", Shape::Cylinder, {0, 0.02F, 0}, {0.5F, 0.02F, 0.5F}, white);
+    Props::shape(scene_, &at, "Marker", Shape::Cylinder, {0, 0.05F, 0}, {0.34F, 0.01F, 0.34F}, white);
 }
 
 // A head of two materials: the top cap is hair, the rest skin.
@@ -430,7 +430,7 @@ GameObject& NetworkBuilder::wagon(Transform& parent, const char* name, bool mode
     GameObject& shell = Props::shape(scene_, b, "Shell", modern ? Shape::RoundedBox : Shape::Box,
                                      {0, 0.15F, 0}, {0.28F, 0.18F, 0.34F}, white);
     paintPart(shell, 0, none, true);
-    GameObject& roof = Props::box(scene_, b, "Roof", {0, 0.26F, 0}, {0.3F, 0.04F, 0.36F}, white);
+    GameObject& roof = Props::box(scene_, b, "Roof", {0, 0.26F, 0}, {0.16F, 0.04F, 0.28F}, white);
     paintPart(roof, none, 0, true);
     for (const float z : {-0.08F, 0.08F}) {
         Props::box(scene_, b, "Window", {0, 0.18F, z}, {0.285F, 0.06F, 0.08F}, window);
