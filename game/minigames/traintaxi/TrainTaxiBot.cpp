@@ -9,7 +9,6 @@
 #include "game/minigames/traintaxi/TrainTaxiManager.h"
 #include "game/minigames/traintaxi/TrainTaxiPerson.h"
 
-#include <array>
 #include <deque>
 #include <set>
 #include <utility>
@@ -21,12 +20,6 @@ constexpr float strokePixels = 260.0F;
 constexpr float sampleStep = 0.25F;
 constexpr float passengerReach = 0.6F; // as far as the train's pick-up body reaches
 constexpr float obstacleReach = 0.5F;
-
-engine::Vector2 screenDirection(int direction) {
-    static constexpr std::array<engine::Vector2, TrainTaxiJunction::directionCount> directions{
-        {{-1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 0.0F}, {0.0F, -1.0F}}};
-    return directions[static_cast<std::size_t>(direction)];
-}
 
 // Whether any sample of the line passes within `reach` of `at` on the ground.
 bool passesNear(const engine::Spline& line, engine::Vector3 at, float reach) {
@@ -150,7 +143,7 @@ void TrainTaxiBot::play(BotFinger& finger) {
     const engine::Vector2 from{static_cast<float>(screen.width) * 0.5F,
                                static_cast<float>(screen.height) * 0.4F};
     finger.press(from);
-    strokeEnd_ = from + screenDirection(direction) * strokePixels;
+    strokeEnd_ = from + TrainTaxiJunction::heading(direction) * strokePixels;
     stroke_ = Stroke::Pressed;
 }
 

@@ -74,9 +74,12 @@ const Color white = Color::hex(0xF7F4EE);
 const Color red = Color::hex(0xE5484D);
 
 Vector2 heading(int direction) {
-    static constexpr std::array<Vector2, TrainTaxiJunction::directionCount> headings{
-        {{-1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 0.0F}, {0.0F, -1.0F}}};
-    return headings[static_cast<std::size_t>(direction)];
+    return TrainTaxiJunction::heading(direction);
+}
+
+// Where an authored point of the plan lies in the set.
+Vector2 placed(Vector2 planned) {
+    return planned * layoutScale;
 }
 
 Vector3 ground(Vector2 at, float height = railY) {
@@ -179,21 +182,21 @@ void NetworkBuilder::buildSplines() {
     const auto& nodes = network_.nodes;
     for (const auto& node : nodes) {
         const Vector2 h = heading(node.arrival);
-        const Vector2 at = node.at * layoutScale;
+        const Vector2 at = placed(node.at);
         built_.approaches.emplace_back(
             spline("Approach", {at - h * approachLength, at - h * (approachLength * 0.5F), at}));
     }
     for (const auto& line : network_.lines) {
-        const Vector2 at = nodes[static_cast<std::size_t>(line.from)].at * layoutScale;
+        const Vector2 at = placed(nodes[static_cast<std::size_t>(line.from)].at);
         const Vector2 d = heading(line.direction);
         std::vector<Vector2> points{at, at + d * leaveLength};
         if (line.to == TrainTaxiNetworks::blocked) {
             points.push_back(at + d * spurLength);
         } else {
             const auto& to = nodes[static_cast<std::size_t>(line.to)];
-            const Vector2 entry = to.at * layoutScale - heading(to.arrival) * approachLength;
+            const Vector2 entry = placed(to.at) - heading(to.arrival) * approachLength;
             for (const Vector2 via : line.via) {
-                points.push_back(via * layoutScale);
+                points.push_back(placed(via));
             }
             points.push_back(entry - heading(to.arrival) * leaveLength);
             points.push_back(entry);
@@ -205,7 +208,7 @@ void NetworkBuilder::buildSplines() {
         built_.lines.emplace_back(built);
     }
     const Vector2 h = heading(nodes[0].arrival);
-    const Vector2 entry = nodes[0].at * layoutScale - h * approachLength;
+    const Vector2 entry = placed(nodes[0].at) - h * approachLength;
     start_ = spline("StartLine", {entry - h * startRun, entry - h * (startRun * 0.5F), entry});
     start_->junction().addFollowUp(*built_.approaches[0]);
 }
@@ -239,7 +242,7 @@ void NetworkBuilder::buildSensor(Transform& junction, int side, TrainTaxiJunctio
 
 void NetworkBuilder::buildJunction(int node) {
     const auto& spec = network_.nodes[static_cast<std::size_t>(node)];
-    GameObject& object = Props::group(scene_, root_, "Junction", ground(spec.at * layoutScale, 0.0F));
+    GameObject& object = Props::group(scene_, root_, "Junction", ground(placed(spec.at), 0.0F));
     auto& junction = object.addComponent<TrainTaxiJunction>();
     junction.number = node;
     // The sensor sits on the side the train comes from.
@@ -548,8 +551,7 @@ void NetworkBuilder::build() {
         const auto& line = network_.lines[i];
         if (line.to == TrainTaxiNetworks::blocked) {
             const Vector2 d = heading(line.direction);
-            buildObstacle(
-                network_.nodes[static_cast<std::size_t>(line.from)].at * layoutScale + d * obstacleAt, d);
+            buildObstacle(network_.placed(nodes[static_cast<std::size_t>(line.from)].at) + d * obstacleAt, d);
         } else {
             buildPassengers(*built_.lines[i], line.passengers);
         }

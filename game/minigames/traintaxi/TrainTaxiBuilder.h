@@ -19,7 +19,7 @@ public:
         engine::Ref<engine::GameObject> interface;
     };
 
-    static constexpr int wagonCount = 10; // enough for the largest passenger count of the table
+    static constexpr int wagonCount = 9; // one per three of the largest passenger count of the table (28)
 
     static Result build(engine::Scene& scene, engine::Transform& interfaceRoot);
 };

@@ -10,6 +10,12 @@
 
 namespace game {
 
+engine::Vector2 TrainTaxiJunction::heading(int direction) {
+    static constexpr std::array<engine::Vector2, directionCount> headings{
+        {{-1.0F, 0.0F}, {0.0F, 1.0F}, {1.0F, 0.0F}, {0.0F, -1.0F}}};
+    return headings[static_cast<std::size_t>(direction)];
+}
+
 engine::Spline* TrainTaxiJunction::segment(int direction) const {
     const std::array<const engine::Ref<engine::Spline>*, directionCount> segments{
         &segmentLeft, &segmentUp, &segmentRight, &segmentDown};

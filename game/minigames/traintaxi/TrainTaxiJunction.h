@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 #include <array>
 #include <string>
@@ -19,6 +20,9 @@ public:
     // Direction numbers of changeSegment, and the order every per-direction list is walked in.
     enum Direction { Left = 0, Up = 1, Right = 2, Down = 3 };
     static constexpr int directionCount = 4;
+
+    // The unit step of a direction: x to the right, y up, on the screen and on the ground plan alike.
+    static engine::Vector2 heading(int direction);
 
     void awake() override { updateColliders(); }
 

@@ -51,6 +51,23 @@ TEST_F(TrainTaxiPlay, TwoLapsOfTheTownCarryFifteenPassengersAndWin) {
     EXPECT_EQ(harness.store().GetInt("levelTrainTaxi", -1), 1);
 }
 
+TEST_F(TrainTaxiPlay, ALineDrivenTwiceCountsItsPassengersOnce) {
+    useSet(0);
+    startLevel();
+    for (const int way : {left, up, left}) {
+        ASSERT_TRUE(reachJunction());
+        swipeTowards(way);
+    }
+    ASSERT_TRUE(reachJunction());
+    ASSERT_EQ(junctionNumber(), 0);
+    EXPECT_EQ(train().passengers, 9);
+    swipeTowards(left);
+    ASSERT_TRUE(reachJunction());
+    ASSERT_EQ(junctionNumber(), 1);
+    EXPECT_EQ(train().passengers, 9);
+    EXPECT_EQ(shownWagons(), 3);
+}
+
 TEST_F(TrainTaxiPlay, TurningOntoASidingRunsIntoTheObstacleAndLoses) {
     useSet(0);
     startLevel();

@@ -11,7 +11,6 @@
 #include "game/minigames/traintaxi/TrainTaxiTrain.h"
 #include "tests/support/GameHarness.h"
 
-#include <array>
 #include <gtest/gtest.h>
 
 namespace traintaxi_test {
@@ -62,10 +61,7 @@ struct TrainTaxiPlay : ::testing::Test {
     int junctionNumber() const { return taxi.connectionNumber; }
 
     void swipe(engine::Vector2 travel) { harness.swipe(centre(), centre() + travel); }
-    void swipeTowards(int direction) {
-        static constexpr std::array<engine::Vector2, 4> ways{{{-250, 0}, {0, 250}, {250, 0}, {0, -250}}};
-        swipe(ways[static_cast<std::size_t>(direction)]);
-    }
+    void swipeTowards(int direction) { swipe(TrainTaxiJunction::heading(direction) * 250.0F); }
 
     game::TrainTaxiTrain& train() const { return *taxi.currentTrain->getComponent<game::TrainTaxiTrain>(); }
     engine::SplineFollower& locomotive() const { return *train().splineControllers.front(); }
