@@ -551,7 +551,7 @@ void NetworkBuilder::build() {
         const auto& line = network_.lines[i];
         if (line.to == TrainTaxiNetworks::blocked) {
             const Vector2 d = heading(line.direction);
-            buildObstacle(network_.placed(nodes[static_cast<std::size_t>(line.from)].at) + d * obstacleAt, d);
+            buildObstacle(placed(network_.nodes[static_cast<std::size_t>(line.from)].at) + d * obstacleAt, d);
         } else {
             buildPassengers(*built_.lines[i], line.passengers);
         }

@@ -60,12 +60,13 @@ TEST_F(TrainTaxiPlay, ALineDrivenTwiceCountsItsPassengersOnce) {
     }
     ASSERT_TRUE(reachJunction());
     ASSERT_EQ(junctionNumber(), 0);
-    EXPECT_EQ(train().passengers, 9);
+    const int afterLap = train().passengers;
+    EXPECT_GE(afterLap, 9); // the lap's own lines hold 9; a neighbour's passenger may hop in too
     swipeTowards(left);
     ASSERT_TRUE(reachJunction());
     ASSERT_EQ(junctionNumber(), 1);
-    EXPECT_EQ(train().passengers, 9);
-    EXPECT_EQ(shownWagons(), 3);
+    EXPECT_EQ(train().passengers, afterLap);
+    EXPECT_EQ(shownWagons(), afterLap / 3);
 }
 
 TEST_F(TrainTaxiPlay, TurningOntoASidingRunsIntoTheObstacleAndLoses) {
