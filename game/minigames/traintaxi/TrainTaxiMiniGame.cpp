@@ -12,7 +12,7 @@ namespace {
 // Designer values of the view: high over the network, looking down at it.
 constexpr float fieldOfView = 60.0F;
 constexpr float shadowDistance = 40.0F;
-constexpr engine::Vector3 eyeFromSet{0.0F, 12.5F, -4.6F};
+constexpr engine::Vector3 eyeFromSet{0.0F, 14.0F, -3.4F};
 constexpr engine::Vector3 lookDown{75.0F, 0.0F, 0.0F};
 
 CameraView view(const TrainTaxiBuilder::Result& set) {
