@@ -237,7 +237,9 @@ void TrainTaxiManager::OnSwipeRight() {
 }
 
 void TrainTaxiManager::turn(bool offered, int direction, const char* log) {
-    if (!offered) {
+    // Before the start a turn would send the train on unplayed: a crash there reports nothing and
+    // would leave the level dead under the start screen.
+    if (!offered || !playing) {
         return;
     }
     if (trainTaxiConnection) {

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/traintaxi/TrainTaxiPerson.h"
 #include "tests/game/traintaxi/TrainTaxiTestSupport.h"
 
@@ -108,6 +109,23 @@ TEST_F(TrainTaxiPlay, SwipesTowardsNoLineOrOffEveryAxisLeaveTheTrainWaiting) {
     harness.seconds(1.5);
     const auto& junction = *taxi.trainTaxiConnection;
     EXPECT_EQ(locomotive().spline(), junction.segment(left));
+}
+
+// A slide that starts on a button does not start the level; it must not send the train on either.
+TEST_F(TrainTaxiPlay, ASwipeBeforeTheLevelStartsTurnsNothing) {
+    useSet(0);
+    ASSERT_TRUE(reachJunction());
+    engine::GameObject* shop = harness.scene().find("ShopButton");
+    ASSERT_NE(shop, nullptr);
+    const engine::Vector2 from = shop->getComponent<engine::RectTransform>()->screenRect().center();
+    harness.swipe(from, from + engine::Vector2{250.0F, 0.0F});
+    harness.seconds(1.0);
+    ASSERT_FALSE(taxi.playing);
+    EXPECT_TRUE(taxi.canTurnRight);
+    EXPECT_EQ(locomotive().speed(), 0.0F);
+    startLevel();
+    swipeTowards(right);
+    EXPECT_GT(locomotive().speed(), 0.0F);
 }
 
 // A mouse drag 40 degrees off the vertical turns nothing; the same travel of a finger, which the
