@@ -1,11 +1,13 @@
 // Per-frame cost of a train taxi level in play (game logic and physics together, headless): the
 // largest network, every wagon on, the bot swiping at the junctions.
+#include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/FrameLoop.h"
 #include "game/bot/BotFinger.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/traintaxi/TrainTaxiBot.h"
 #include "game/minigames/traintaxi/TrainTaxiManager.h"
+#include "game/minigames/traintaxi/TrainTaxiTrain.h"
 #include "tests/support/GameHarness.h"
 
 #include <algorithm>
@@ -59,6 +61,7 @@ void BM_TrainTaxiFrame(benchmark::State& state) {
     };
     state.counters["p50_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
+    state.counters["on_board"] = taxi.currentTrain->getComponent<game::TrainTaxiTrain>()->passengers;
 }
 BENCHMARK(BM_TrainTaxiFrame)->Unit(benchmark::kMicrosecond);
 
