@@ -8,6 +8,7 @@
 #include "game/minigames/service/ServiceMiniGame.h"
 #include "game/minigames/ticket/TicketMiniGame.h"
 #include "game/minigames/trainrush/TrainRushMiniGame.h"
+#include "game/minigames/traintaxi/TrainTaxiMiniGame.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ std::vector<MiniGameListing> MiniGames::all() {
         {"commuters", &CommutersMiniGame::build},
         {"plank", &PlankMiniGame::build},
         {"organize", &OrganizeMiniGame::build},
+        {"traintaxi", &TrainTaxiMiniGame::build},
         {"trainrush", &TrainRushMiniGame::build},
         {"service", &ServiceMiniGame::build},
         {"ticket", &TicketMiniGame::build},

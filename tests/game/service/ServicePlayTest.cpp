@@ -229,9 +229,9 @@ struct SceneryCase {
     int afterWin;
 };
 
-struct SceneryWrap : ServicePlay, ::testing::WithParamInterface<SceneryCase> {};
+struct ServiceSceneryWrap : ServicePlay, ::testing::WithParamInterface<SceneryCase> {};
 
-TEST_P(SceneryWrap, AWinMovesToTheNextSceneryAndWrapsAfterTheLast) {
+TEST_P(ServiceSceneryWrap, AWinMovesToTheNextSceneryAndWrapsAfterTheLast) {
     const SceneryCase c = GetParam();
     harness.store().SetInt("backgroundTypeService", c.stored);
     service.levelPlaygroundType = c.stored; // as read when the manager was created
@@ -248,7 +248,7 @@ TEST_P(SceneryWrap, AWinMovesToTheNextSceneryAndWrapsAfterTheLast) {
     EXPECT_EQ(harness.store().GetInt("backgroundTypeService", -1), c.afterWin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backgrounds, SceneryWrap,
+INSTANTIATE_TEST_SUITE_P(Backgrounds, ServiceSceneryWrap,
                          ::testing::Values(SceneryCase{0, 0, 1}, SceneryCase{1, 1, 2}, SceneryCase{2, 2, 0},
                                            SceneryCase{7, 0, 0}));
 

@@ -1,0 +1,33 @@
+#include "game/minigames/traintaxi/TrainTaxiCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/minigames/traintaxi/TrainTaxiManager.h"
+#include "game/minigames/traintaxi/TrainTaxiPerson.h"
+#include "game/minigames/traintaxi/TrainTaxiTrain.h"
+
+namespace game {
+
+void TrainTaxiCollider::onTriggerEnter(engine::Collider& other) {
+    engine::GameObject& volume = other.gameObject();
+    if (colliderHit) {
+        if (volume.compareTag("Obstacle")) {
+            TrainTaxiManager::Instance().crash();
+        }
+        return;
+    }
+    if (volume.compareTag("TrainTaxiPerson")) {
+        pickUp(volume);
+    }
+}
+
+void TrainTaxiCollider::pickUp(engine::GameObject& volume) {
+    auto* person = volume.getComponent<TrainTaxiPerson>();
+    if (person == nullptr || person->pickedUp || !trainTaxi) {
+        return;
+    }
+    trainTaxi->addPerson();
+    person->pickedUpPerson();
+}
+
+} // namespace game
