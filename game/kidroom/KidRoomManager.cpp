@@ -364,6 +364,11 @@ void KidRoomManager::moveLeftRoom() {
 void KidRoomManager::fixedUpdate() {
     slidePages();
     slideRooms();
+}
+
+// Swipes are read every frame: the first step after a press can come a frame later, when the finger
+// has moved on, and the travel would be measured short.
+void KidRoomManager::update() {
     if (kidRoomOpen) {
         readSwipes();
     }

@@ -36,6 +36,7 @@ public:
 
     void awake() override;
     void fixedUpdate() override;
+    void update() override;
 
     // The store keys of this shop.
     static std::string roomUnlockedKey(int room);

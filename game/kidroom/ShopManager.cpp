@@ -91,6 +91,9 @@ void ShopManager::closeMenu() {
 
 bool ShopManager::randomPrize() {
     const std::vector<ShopObject*> all = spots();
+    for (ShopObject* spot : all) {
+        spot->getSavedStatus(); // spots in rooms not shown yet have not loaded theirs
+    }
     const bool someLeft = std::any_of(all.begin(), all.end(), [](const ShopObject* spot) {
         return std::find(spot->objectBought.begin(), spot->objectBought.end(), 0) != spot->objectBought.end();
     });

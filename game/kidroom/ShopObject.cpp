@@ -97,6 +97,7 @@ void ShopObject::buyObject(int whichObj, bool useIt) {
     if (whichObj < 0 || whichObj >= variantCount()) {
         return;
     }
+    getSavedStatus(); // a spot in a room not shown yet has not loaded its lists
     objectBought[static_cast<std::size_t>(whichObj)] = 1;
     scene().store().SetInt(boughtKey(objectType, whichObj), 1);
     if (useIt) {
@@ -110,6 +111,7 @@ void ShopObject::useObject(int whichObj) {
     if (whichObj < 0 || whichObj >= variantCount()) {
         return;
     }
+    getSavedStatus();
     engine::SettingsStore& store = scene().store();
     for (std::size_t n = 0; n < objectInUse.size(); ++n) {
         if (objectInUse[n] == 1 && objectInUseWhichSpot[n] == objectTypeNumber) {
