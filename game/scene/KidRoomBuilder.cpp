@@ -35,7 +35,7 @@ const Vector3 roomOrigin{0.0F, -60.0F, 300.0F};
 constexpr float roomWidth = 12.0F;
 constexpr float roomDepth = 10.0F;
 constexpr float roomHeight = 6.0F;
-constexpr float shopFieldOfView = 58.0F;
+constexpr float shopFieldOfView = 66.0F;
 constexpr float appearTime = 0.5F;
 constexpr int room2UnlockLevel = 25;
 constexpr int room2UnlockPrice = 1000;
@@ -171,8 +171,8 @@ void buildRooms(engine::Scene& scene, Transform* kidRoom, KidRoomManager& manage
 }
 
 void pointShopView(CameraChangeView& views) {
-    const Vector3 eye = roomOrigin + Vector3{5.0F, 8.0F, -10.5F};
-    const Vector3 lookAt = roomOrigin + Vector3{0.0F, 1.2F, 1.0F};
+    const Vector3 eye = roomOrigin + Vector3{0.5F, 11.0F, -15.5F};
+    const Vector3 lookAt = roomOrigin + Vector3{0.0F, 1.4F, 0.0F};
     views.cameraShopViewPos = eye;
     views.cameraShopRotation = engine::Quaternion::lookRotation(lookAt - eye).eulerAngles();
     views.cameraSizeShop = shopFieldOfView;

@@ -192,13 +192,14 @@ void entry(Transform& page, std::size_t n, KidRoomManager& manager) {
     auto& preview = previewHolder.addComponent<KidRoomRewardObject>();
     preview.checkKidRoomShopDisplay = true;
     preview.kidRoomShopDisplayParent = display;
+    // The lists are indexed by object number; an entry only ever shows its own object.
     for (std::size_t r = 0; r < KidRoomContent::rooms().size(); ++r) {
         const auto& decorations = KidRoomContent::rooms()[r].decorations;
         auto& objects = r == 0 ? preview.kidStuffObjects : preview.kidStuffObjects2;
-        objects.emplace_back(
-            n < decorations.size()
-                ? engine::Ref<GameObject>(picture(previewHolder.transform(), decorations[n], previewSize))
-                : engine::Ref<GameObject>());
+        objects.resize(decorations.size());
+        if (n < decorations.size()) {
+            objects[n] = picture(previewHolder.transform(), decorations[n], previewSize);
+        }
     }
     display.kidRoomRewardObject = preview;
     display.canBuy = hidden(pricedPill(t, "CanBuy", canBuyLooks, display.canBuyType, display.priceText));
@@ -243,11 +244,11 @@ void panel(Transform& root, KidRoomManager& manager) {
 
 void roomControls(Transform& root, KidRoomManager& manager) {
     engine::Button& left =
-        roundButton(root, "RoomArrowLeft", Ui::at({0.0F, 0.5F}, {90.0F, 150.0F}, arrowSize), "<");
+        roundButton(root, "RoomArrowLeft", Ui::at({0.0F, 0.5F}, {90.0F, -440.0F}, arrowSize), "<");
     ScreenKit::onClick(left, manager, &KidRoomManager::moveLeftRoom);
     manager.arrowLeftRoom = left.gameObject();
     engine::Button& right =
-        roundButton(root, "RoomArrowRight", Ui::at({1.0F, 0.5F}, {-90.0F, 150.0F}, arrowSize), ">");
+        roundButton(root, "RoomArrowRight", Ui::at({1.0F, 0.5F}, {-90.0F, -440.0F}, arrowSize), ">");
     ScreenKit::onClick(right, manager, &KidRoomManager::moveRightRoom);
     manager.arrowRightRoom = right.gameObject();
 
@@ -264,9 +265,9 @@ void roomControls(Transform& root, KidRoomManager& manager) {
         locked.transform(), "LevelText", Ui::at({0.5F, 1.0F}, {0.0F, -50.0F}, {400.0F, 70.0F}), "",
         S::bodyFont, S::white, true));
     const float price = static_cast<float>(manager.roomUnlockPrice.back());
-    ScreenKit::picture(locked.transform(), "Coin", Ui::at({0.5F, 0.0F}, {-110.0F, 50.0F}, {56.0F, 56.0F}),
+    ScreenKit::picture(locked.transform(), "Coin", Ui::at({0.5F, 0.0F}, {-150.0F, 50.0F}, {56.0F, 56.0F}),
                        S::white, S::coin);
-    ScreenKit::label(locked.transform(), "UnlockPrice", Ui::at({0.5F, 0.0F}, {30.0F, 50.0F}, {240.0F, 60.0F}),
+    ScreenKit::label(locked.transform(), "UnlockPrice", Ui::at({0.5F, 0.0F}, {30.0F, 50.0F}, {320.0F, 60.0F}),
                      "Open " + CoinManager::displayPrice(price), S::smallFont, S::gold, true);
     manager.lockedButton = hidden(locked.gameObject());
 }
