@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/kidroom/KidRoomManager.h"
 #include "game/kidroom/ObjectVisibility.h"
 #include "game/kidroom/ShopManager.h"
 
@@ -56,7 +57,8 @@ bool ShopObject::tappedThisFrame() const {
 }
 
 void ShopObject::update() {
-    if (tappedThisFrame() && !ShopManager::Instance().menuOpen()) {
+    // The room's own panel covers the spots while it is open.
+    if (tappedThisFrame() && !ShopManager::Instance().menuOpen() && !KidRoomManager::Instance().kidRoomOpen) {
         openMenu();
     }
 }

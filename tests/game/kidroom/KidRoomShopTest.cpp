@@ -10,6 +10,7 @@
 #include "game/services/QuilloAnalytics.h"
 #include "tests/game/flow/ScreenDriver.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -128,6 +129,35 @@ TEST_F(KidRoomShopTest, OnlyASwipeLongerThanTwentyPixelsTurnsThePage) {
     harness.swipe(from, from + engine::Vector2{60.0F, 0.0F});
     harness.seconds(0.3);
     EXPECT_EQ(room.currentShopMenu, 0);
+}
+
+TEST_F(KidRoomShopTest, PagesSlideFromTheSideAndASecondSlideWaitsForTheFirst) {
+    openPanel();
+    room.OnSwipeLeft();
+    room.OnSwipeLeft(); // ignored: a slide is running
+    harness.seconds(0.12);
+    const float incoming = room.shopMenus[1]->transform().localPosition().x;
+    const float outgoing = room.shopMenus[0]->transform().localPosition().x;
+    EXPECT_GT(incoming, 0.0F);
+    EXPECT_LT(incoming, 500.0F);
+    EXPECT_LT(outgoing, 0.0F);
+    EXPECT_GT(outgoing, -500.0F);
+    harness.seconds(0.2);
+    EXPECT_EQ(room.currentShopMenu, 1);
+    EXPECT_FALSE(room.shopMenus[0]->activeSelf());
+    EXPECT_FLOAT_EQ(room.shopMenus[1]->transform().localPosition().x, 0.0F);
+    EXPECT_TRUE(room.arrowLeft->activeSelf());
+    EXPECT_TRUE(room.arrowRight->activeSelf());
+}
+
+TEST_F(KidRoomShopTest, TheShopScreenDrawsItsBackgroundAndAnUnlockedRoomIsCelebrated) {
+    openShop();
+    const engine::Color sky = room.cam->backgroundColor;
+    EXPECT_NE(std::find(room.camColors.begin(), room.camColors.end(), sky), room.camColors.end());
+    room.unlockRoom(1);
+    EXPECT_EQ(harness.store().GetInt("roomUnlocked1", 0), 1);
+    EXPECT_TRUE(screens.shown("NewRoomUnlockedMenu"));
+    EXPECT_EQ(room.roomUnlocked[1], 1);
 }
 
 TEST_F(KidRoomShopTest, RoomTwoOpensOnceForItsPriceAfterRoomOneIsComplete) {
