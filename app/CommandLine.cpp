@@ -35,6 +35,7 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
         {"--bot", [](Options& x) { return x.bot = true; }},
         {"--fps", [](Options& x) { return x.fps = true; }},
         {"--shop-panel", [](Options& x) { return x.shopPanel = true; }},
+        {"--object-shop", [](Options& x) { return x.objectShop = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--seconds",
@@ -121,6 +122,7 @@ std::string CommandLine::usage() {
            "  --fps               show the frame counter\n"
            "  --shop ROOM         once loaded, open the shop at kid room ROOM (1 or 2)\n"
            "  --shop-panel        with --shop: and open that room's shop panel\n"
+           "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
            "  --help              this list\n";
 }
 

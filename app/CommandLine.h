@@ -14,6 +14,7 @@ struct Options {
     bool bot = false;
     bool fps = false;
     bool shopPanel = false;
+    bool objectShop = false;
     std::optional<int> shopRoom; // 1 or 2
     std::optional<double> seconds;
     std::optional<int> levels;

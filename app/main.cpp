@@ -6,6 +6,7 @@
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
+#include "game/kidroom/ShopObject.h"
 #include "platform/headless/HeadlessLoop.h"
 #ifdef RECESS_HAS_WINDOW
 #include "platform/sdl/SdlApp.h"
@@ -72,7 +73,8 @@ bool chooseMiniGame(const app::Options& options) {
 }
 
 // `--shop ROOM`: once the first level waits, the shop screen at that room, its panel open with
-// `--shop-panel`. True once done (or when not asked for).
+// `--shop-panel`, or the menu of its first object-shop spot with `--object-shop`. True once done (or
+// when not asked for).
 bool openShop(const app::Options& options) {
     if (!options.shopRoom) {
         return true;
@@ -91,6 +93,12 @@ bool openShop(const app::Options& options) {
     }
     if (options.shopPanel) {
         room.openKidRoomShop();
+    }
+    if (options.objectShop) {
+        const engine::GameObject& shown = *room.kidRooms[static_cast<std::size_t>(room.currentKidRoom)];
+        if (auto* spot = shown.getComponentInChildren<game::ShopObject>(true)) {
+            spot->openMenu();
+        }
     }
     return true;
 }

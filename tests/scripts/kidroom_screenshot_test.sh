@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Photographs the kid rooms in a window on a virtual display: each room empty, half and fully
-# decorated from a prepared store, room 2 locked, and the shop panel of each room; checks that the
+# decorated from a prepared store, room 2 locked, the shop panel of each room and an object-shop menu; checks that the
 # decoration shows (the bed of room 1, the tent of room 2) and that rooms fill up as objects are owned.
 # Keeps the pictures in $RECESS_SHOTS_DIR when it is set.
 # Usage: kidroom_screenshot_test.sh PATH-TO-RECESS   (CTest sets RECESS_WINDOW and RECESS_PNG_PROBE)
@@ -45,6 +45,7 @@ prepare room2_half 500 14 7 1 && shoot room2_half 2
 prepare room2_full 500 14 14 1 && shoot room2_full 2
 prepare panel1 100 3 0 0 && shoot panel1 1 --shop-panel
 prepare panel2 300 14 5 1 && shoot panel2 2 --shop-panel
+prepare objects 150 0 0 0 && shoot objects 1 --object-shop
 
 failures=0
 colours() { "$probe" "$work/$1.png" | awk '{print $5}'; }
@@ -75,6 +76,7 @@ expect room2_empty 0.68 0.42 0.80 0.50 white green
 expect room2_full 0.68 0.42 0.80 0.50 orange
 expect panel1 0.10 0.808 0.90 0.822 white
 expect panel2 0.10 0.808 0.90 0.822 white
+expect objects 0.10 0.63 0.90 0.65 white
 
 if [[ -n ${RECESS_SHOTS_DIR:-} ]]; then
   mkdir -p "$RECESS_SHOTS_DIR" && cp "$work"/*.png "$RECESS_SHOTS_DIR"/
