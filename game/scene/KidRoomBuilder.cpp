@@ -40,6 +40,7 @@ constexpr float appearTime = 0.5F;
 constexpr int room2UnlockLevel = 25;
 constexpr int room2UnlockPrice = 1000;
 constexpr float spotTapSize = 1.8F;
+constexpr float variantScale = 1.4F; // the object-shop pieces stand out beside the furniture
 const Vector3 markerLift{0.0F, 0.8F, 0.0F};
 
 // Backgrounds of the shop screen, one drawn each time it opens.
@@ -148,7 +149,9 @@ void buildSpot(engine::Scene& scene, Transform* room, const KidRoomContent::Spot
     int v = 0;
     for (KidRoomContent::Model variant : variants) {
         variant.place = {};
-        shopObject.theObject.emplace_back(buildModel(scene, t, variant, numbered("Variant", spot.type, v++)));
+        GameObject& placed = buildModel(scene, t, variant, numbered("Variant", spot.type, v++));
+        placed.transform().setLocalScale({variantScale, variantScale, variantScale});
+        shopObject.theObject.emplace_back(placed);
         shopObject.price.push_back(variant.price);
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
@@ -86,6 +87,13 @@ TEST_F(KidRoomShopTest, BuyingThroughTheButtonsPaysOncePlacesTheObjectAndClosesT
     EXPECT_EQ(harness.store().GetInt("kidStuff1", 0), 1);
     EXPECT_FLOAT_EQ(harness.store().GetFloat("coins0", 0.0F), 40.0F);
     EXPECT_TRUE(shownObject(0, rug));
+    // It pops in with a burst, which clears away when played out.
+    const auto* pop = room.kidStuffObjects[rug]->getComponent<engine::Animator>();
+    EXPECT_TRUE(pop->isInState("anim"));
+    EXPECT_NE(harness.scene().find("UnlockExplosion"), nullptr);
+    harness.seconds(2.0);
+    EXPECT_EQ(harness.scene().find("UnlockExplosion"), nullptr);
+    EXPECT_FLOAT_EQ(room.kidStuffObjects[rug]->transform().localScale().x, 1.0F);
     EXPECT_FALSE(room.kidRoomOpen);
     EXPECT_FALSE(screens.shown("KidRoomShop"));
 
