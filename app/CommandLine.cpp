@@ -120,7 +120,7 @@ std::string CommandLine::usage() {
            "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
            "  --measure N         play N seconds in the window, then print frame times and memory\n"
            "  --fps               show the frame counter\n"
-           "  --shop ROOM         once loaded, open the shop at kid room ROOM (1 or 2)\n"
+           "  --shop ROOM         in the window, once loaded: the shop at kid room ROOM (1 or 2)\n"
            "  --shop-panel        with --shop: and open that room's shop panel\n"
            "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
            "  --help              this list\n";

@@ -24,7 +24,7 @@ namespace game {
 
 namespace {
 
-// Part 1.4's balance key as this shop reads it: "coins" followed by world 0.
+// The coin balance as this shop reads it: "coins" followed by world 0, whatever "currentWorld" holds.
 constexpr const char* balanceKey = "coins0";
 const engine::Vector3 explosionEuler{-90.0F, 0.0F, 0.0F};
 

@@ -24,6 +24,7 @@ public:
     void updateButtons(int whichType, int howManyObjs);
     void objectClick(int whichObj);
     void closeMenu();
+    bool menuOpen() const;
     // Draws a variant not bought yet; false (nothing changed) when every variant is bought.
     bool randomPrize();
     // The prize is bought but not placed.
@@ -36,8 +37,6 @@ public:
     int howManyObjsSaved = 0;
     int randomPrizeObjectType = 0;
     int randomPrizeObjectNumber = 0;
-
-    bool menuOpen() const;
 
 private:
     float balance() const;
