@@ -315,22 +315,23 @@ void objectShopMenu(Transform& root, ShopManager& shop) {
     shop.shopMenu = hidden(menu);
 }
 
-// A bubble over the game's shop button leads into the shop with the panel open.
+// The badge on the game's shop button shows while a room-1 object is affordable; with it a bubble
+// leads into the shop with the panel open, so the hint only comes when there is something to buy.
 void tutorialAndBadge(Menus& menus, KidRoomManager& manager) {
     GameObject* shopButton = menus.shopButton.get();
     if (shopButton == nullptr) {
         return;
     }
-    engine::Button& hint = ScreenKit::button(shopButton->transform(), "ShopTutorialButton",
-                                             Ui::at({0.5F, 1.0F}, {150.0F, 80.0F}, {420.0F, 110.0F}),
-                                             S::orange, "Decorate your room!", S::smallFont);
-    ScreenKit::onClick(hint, menus, &Menus::goToShopTutorial);
-    menus.shopTutorialMenu = hint.gameObject();
     GameObject& badge =
         ScreenKit::picture(shopButton->transform(), "ShopWarning",
                            Ui::at({1.0F, 1.0F}, {-20.0F, -20.0F}, {70.0F, 70.0F}), S::coral, S::circle)
             .gameObject();
     ScreenKit::label(badge.transform(), "Label", Ui::stretch(), "!", S::bodyFont, S::white, true);
+    engine::Button& hint = ScreenKit::button(badge.transform(), "ShopTutorialButton",
+                                             Ui::at({0.5F, 1.0F}, {190.0F, 70.0F}, {480.0F, 96.0F}),
+                                             S::orange, "Decorate your room!", S::smallFont);
+    ScreenKit::onClick(hint, menus, &Menus::goToShopTutorial);
+    menus.shopTutorialMenu = hint.gameObject();
     manager.warning = hidden(badge);
 }
 

@@ -249,6 +249,9 @@ TEST_F(KidRoomShopTest, TheRemoteRoomTwoLevelReloadsTheSavedState) {
 
 TEST_F(KidRoomShopTest, TheShopTutorialOpensTheShopWithThePanel) {
     ASSERT_TRUE(screens.waitForFirstLevel());
+    EXPECT_FALSE(screens.shown("ShopTutorialButton")); // nothing to buy yet
+    giveCoins(60.0F);
+    room.getSavedStatus();
     ASSERT_TRUE(screens.tapButton("ShopTutorialButton"));
     EXPECT_TRUE(screens.menus.inShop);
     EXPECT_TRUE(room.kidRoomOpen);
