@@ -345,4 +345,17 @@ void KidRoomShopBuilder::build(Transform& shopInterface, Menus& menus, KidRoomMa
     tutorialAndBadge(menus, manager);
 }
 
+KidRoomRewardObject& KidRoomShopBuilder::rewardPreview(Transform& parent, const char* name, Vector2 position,
+                                                       Vector2 size) {
+    GameObject& holder = ScreenKit::group(parent, name, Ui::at({0.5F, 0.5F}, position, size));
+    auto& preview = holder.addComponent<KidRoomRewardObject>();
+    for (std::size_t r = 0; r < KidRoomContent::rooms().size(); ++r) {
+        auto& objects = r == 0 ? preview.kidStuffObjects : preview.kidStuffObjects2;
+        for (const Model& decoration : KidRoomContent::rooms()[r].decorations) {
+            objects.emplace_back(picture(holder.transform(), decoration, size));
+        }
+    }
+    return preview;
+}
+
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 class Transform;
 }
@@ -7,6 +9,7 @@ class Transform;
 namespace game {
 
 class KidRoomManager;
+class KidRoomRewardObject;
 class Menus;
 class ShopManager;
 
@@ -21,6 +24,11 @@ class KidRoomShopBuilder {
 public:
     static void build(engine::Transform& shopInterface, Menus& menus, KidRoomManager& manager,
                       ShopManager& shop);
+    // A prize display for the reward screens: the picture of every object of both rooms, all hidden
+    // until KidRoomManager's draws point it at one (set it as chestReward or an oneTimeOfferRewards
+    // entry, or call changeObject after setting whichRoom).
+    static KidRoomRewardObject& rewardPreview(engine::Transform& parent, const char* name,
+                                              engine::Vector2 position, engine::Vector2 size);
 };
 
 } // namespace game

@@ -4,10 +4,12 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/kidroom/KidRoomManager.h"
+#include "game/kidroom/KidRoomRewardObject.h"
 #include "game/kidroom/KidRoomShopDisplay.h"
 #include "game/kidroom/ShopDisplay.h"
 #include "game/kidroom/ShopManager.h"
 #include "game/kidroom/ShopObject.h"
+#include "game/scene/KidRoomShopBuilder.h"
 #include "game/services/QuilloAnalytics.h"
 #include "tests/game/flow/ScreenDriver.h"
 
@@ -228,6 +230,22 @@ TEST_F(KidRoomShopTest, WithManyLeftTheOffersDifferAndTheFirstIsAffordable) {
         EXPECT_NE(offers[1], offers[2]);
         EXPECT_LE(room.kidStuffPrice[static_cast<std::size_t>(offers[0])], 100.0F);
     }
+}
+
+TEST_F(KidRoomShopTest, APrizeDisplayShowsTheObjectDrawnInTheRoomItComesFrom) {
+    auto& chest = game::KidRoomShopBuilder::rewardPreview(screens.menus.gameMenu.front()->transform(),
+                                                          "ChestPrize", {}, {200.0F, 200.0F});
+    room.chestReward = chest;
+    ownRoom(0, bookshelf);
+    ASSERT_TRUE(room.randomPrize());
+    EXPECT_EQ(chest.whichRoom, 0);
+    EXPECT_TRUE(chest.kidStuffObjects[bookshelf]->activeSelf());
+    EXPECT_EQ(chest.gameObject().getComponentsInChildren<engine::Text>().size(), 1U); // one picture, named
+    ownRoom(0);
+    ASSERT_TRUE(room.randomPrize());
+    EXPECT_EQ(chest.whichRoom, 1);
+    EXPECT_FALSE(chest.kidStuffObjects[bookshelf]->activeSelf());
+    EXPECT_TRUE(chest.kidStuffObjects2[static_cast<std::size_t>(room.randomPrizeNumber)]->activeSelf());
 }
 
 TEST_F(KidRoomShopTest, WithEverythingOwnedAPrizeIsStillDrawnAndChangesNothing) {
