@@ -34,6 +34,8 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
         {"--headless", [](Options& x) { return x.headless = true; }},
         {"--bot", [](Options& x) { return x.bot = true; }},
         {"--fps", [](Options& x) { return x.fps = true; }},
+        {"--shop-panel", [](Options& x) { return x.shopPanel = true; }},
+        {"--object-shop", [](Options& x) { return x.objectShop = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--seconds",
@@ -49,6 +51,12 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
              return parseNumber(v, *x.levels) && *x.levels >= 0;
          }},
         {"--seed", [](Options& x, const std::string& v) { return parseNumber(v, x.seed); }},
+        {"--shop",
+         [](Options& x, const std::string& v) {
+             int room = 0;
+             x.shopRoom = room;
+             return parseNumber(v, *x.shopRoom) && (*x.shopRoom == 1 || *x.shopRoom == 2);
+         }},
         {"--minigame", [](Options& x, const std::string& v) { return !(x.miniGame = v)->empty(); }},
         {"--data-dir", [](Options& x, const std::string& v) { return !(x.dataDir = v)->empty(); }},
         {"--config", [](Options& x, const std::string& v) { return !(x.config = v)->empty(); }},
@@ -112,6 +120,9 @@ std::string CommandLine::usage() {
            "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
            "  --measure N         play N seconds in the window, then print frame times and memory\n"
            "  --fps               show the frame counter\n"
+           "  --shop ROOM         in the window, once loaded: the shop at kid room ROOM (1 or 2)\n"
+           "  --shop-panel        with --shop: and open that room's shop panel\n"
+           "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
            "  --help              this list\n";
 }
 

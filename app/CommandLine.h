@@ -13,6 +13,9 @@ struct Options {
     bool headless = false;
     bool bot = false;
     bool fps = false;
+    bool shopPanel = false;
+    bool objectShop = false;
+    std::optional<int> shopRoom; // 1 or 2
     std::optional<double> seconds;
     std::optional<int> levels;
     std::optional<std::string> miniGame;

@@ -3,8 +3,11 @@
 #include "app/GameSession.h"
 #include "engine/log/Log.h"
 #include "game/bot/Bot.h"
+#include "game/flow/Menus.h"
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kidroom/KidRoomManager.h"
+#include "game/kidroom/ShopObject.h"
 #include "platform/headless/HeadlessLoop.h"
 #ifdef RECESS_HAS_WINDOW
 #include "platform/sdl/SdlApp.h"
@@ -70,6 +73,37 @@ bool chooseMiniGame(const app::Options& options) {
     return true;
 }
 
+// `--shop ROOM`: once the first level waits, the shop screen at that room, its panel open with
+// `--shop-panel`, or the menu of its first object-shop spot with `--object-shop`. True once done (or
+// when not asked for).
+bool openShop(const app::Options& options) {
+    if (!options.shopRoom) {
+        return true;
+    }
+    game::Menus& menus = game::Menus::Instance();
+    if (menus.inShop) {
+        return true;
+    }
+    if (!menus.loadingIsOver || !game::MiniGamesManager::Instance().waitingToPlayMiniGame()) {
+        return false;
+    }
+    menus.goToShop();
+    game::KidRoomManager& room = game::KidRoomManager::Instance();
+    if (*options.shopRoom == 2) {
+        room.moveRightRoom();
+    }
+    if (options.shopPanel) {
+        room.openKidRoomShop();
+    }
+    if (options.objectShop) {
+        const engine::GameObject& shown = *room.kidRooms[static_cast<std::size_t>(room.currentKidRoom)];
+        if (auto* spot = shown.getComponentInChildren<game::ShopObject>(true)) {
+            spot->openMenu();
+        }
+    }
+    return true;
+}
+
 int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
     if (options.bot) {
         engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
@@ -98,7 +132,10 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
         return 2;
     }
     if (!options.bot) {
-        return window->run(session.scene());
+        return window->run(session.scene(), [&] {
+            openShop(options);
+            return true;
+        });
     }
     // The bot plays in the window as it does headless, for watching and for measuring play.
     game::Bot bot(session.scene());

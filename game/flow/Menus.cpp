@@ -328,6 +328,9 @@ void Menus::goToShop() {
     show(kidRoomObject, true);
     inShop = true;
     CameraChangeView::Instance().goToShop();
+    if (changeSkybox) {
+        changeSkybox();
+    }
     showAll(shopMenu, true);
     showAll(gameMenu, false);
     showMenuButtons(false, true, false);
@@ -337,6 +340,9 @@ void Menus::goToShop() {
 
 void Menus::goToShopTutorial() {
     goToShop();
+    if (openKidRoomShop) {
+        openKidRoomShop();
+    }
     show(shopTutorialMenu, false);
     scene().store().SetInt("shopTutorial", 1);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -160,6 +161,10 @@ public:
     float keysTimer = 0.0F;
     float noThanksKeysTime = 1.5F;
     bool inShop = false;
+    // Where the shop screen reaches the kid room, wired by the scene builder: the screen's colour is
+    // drawn when it opens, and the shop tutorial opens the current room's panel.
+    std::function<void()> changeSkybox;
+    std::function<void()> openKidRoomShop;
     bool waitingToStart = false;
     bool loadingIsOver = false;
 

@@ -13,6 +13,7 @@
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kidroom/KidRoomManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
 #include "game/scene/KidRoomBuilder.h"
 #include "game/scene/ScreensBuilder.h"
@@ -102,6 +103,7 @@ void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
         MiniGamesManager::Instance().newOrderGA(rotation);
     };
     analytics.switchStored = [](std::string_view storeKey) { Menus::Instance().switchStored(storeKey); };
+    analytics.roomUnlockLevelStored = [] { KidRoomManager::Instance().getSavedStatus(); };
     ads.tripleRewardPaid = [] { MiniGamesManager::Instance().rewardedVideoContinue(); };
     ads.secondChancePaid = [] { Menus::Instance().secondChanceReward(); };
     ads.skipLevelPaid = [] { MiniGamesManager::Instance().skipLevel(); };
@@ -119,7 +121,11 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings,
     placeFirstView(CameraChangeView::Instance(), camera);
     const ScreensBuilder::Result screens = ScreensBuilder::build(scene);
     QuilloAds::Instance().gdprMenu = ConsentPanelBuilder::build(scene);
-    KidRoomBuilder::build(*screens.kidRoom, CameraChangeView::Instance());
+    Menus& menus = Menus::Instance();
+    KidRoomBuilder::build(*screens.kidRoom, screens.shopMenu->transform(), menus,
+                          CameraChangeView::Instance());
+    menus.changeSkybox = [] { KidRoomManager::Instance().changeSkybox(); };
+    menus.openKidRoomShop = [] { KidRoomManager::Instance().openKidRoomShop(); };
     scene.awakePending();
 }
 

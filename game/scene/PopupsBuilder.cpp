@@ -78,6 +78,7 @@ GameObject& switchLook(Transform& button, const char* name, engine::Color track,
 void PopupsBuilder::build(Transform& root, Menus& menus, SettingsScript& settings) {
     ratePrompt(root, menus);
     noInternet(root, menus);
+    newRoom(root, menus);
     settingsPanel(root, menus, settings);
 }
 
@@ -93,6 +94,16 @@ void PopupsBuilder::ratePrompt(Transform& root, Menus& menus) {
     answers(rate.card, menus, "RateYesButton", "Rate", &Menus::rateYes, "RateNoButton", "Later",
             &Menus::rateNo);
     menus.androidReviewMenu = rate.screen;
+}
+
+void PopupsBuilder::newRoom(Transform& root, Menus& menus) {
+    const Popup notice =
+        popup(root, "NewRoomUnlockedMenu", promptSize, "New room!", "A new kid room is open to decorate.");
+    engine::Button& ok = ScreenKit::button(notice.card, "NewRoomOkButton",
+                                           Ui::at({0.5F, 0.0F}, {0.0F, buttonY}, S::pairButton), S::green,
+                                           "Great!", S::buttonFont);
+    ScreenKit::onClick(ok, menus, &Menus::closeNewRoomUnlocked);
+    menus.newRoomUnlockedMenu = notice.screen;
 }
 
 void PopupsBuilder::noInternet(Transform& root, Menus& menus) {

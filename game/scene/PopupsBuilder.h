@@ -10,7 +10,7 @@ class Menus;
 class SettingsScript;
 
 // The popups over every screen: the rate prompt (question, then request to rate), the no-connection
-// notice and the settings panel with its vibration switch.
+// notice, the new kid room notice and the settings panel with its vibration switch.
 class PopupsBuilder {
 public:
     static void build(engine::Transform& root, Menus& menus, SettingsScript& settings);
@@ -18,6 +18,7 @@ public:
 private:
     static void ratePrompt(engine::Transform& root, Menus& menus);
     static void noInternet(engine::Transform& root, Menus& menus);
+    static void newRoom(engine::Transform& root, Menus& menus);
     static void settingsPanel(engine::Transform& root, Menus& menus, SettingsScript& settings);
     static void vibrationSwitch(engine::Transform& row, SettingsScript& settings);
 };

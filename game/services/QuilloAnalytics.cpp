@@ -35,10 +35,12 @@ struct RemoteNumber {
     const char* rawLogLine; // null: the raw value is not logged
 };
 
+constexpr std::string_view roomUnlockLevelKey = "level2Room";
+
 const std::array<RemoteNumber, 9> remoteNumbers{{
     {"OneTimeOffer", "5", "oneTimeOfferValue", false, nullptr},
     {"watchAndGet", "4", "watchAndGetValue", true, nullptr},
-    // The kid room re-reads its saved state after this one (only when it parsed) once it is built.
+    // The kid room re-reads its saved state after this one, only when it parsed.
     {"level2Room", "25", "levelUnlockSecondRoom", false, nullptr},
     {"skipLevelRv", "0", "skipLevel", false, "Json start skip level "},
     {"smallChestRoom", "0", "smallChestRoom", false, "Json start smallChestRoom "},
@@ -91,16 +93,18 @@ std::string seconds(std::optional<double> time) {
     return buffer;
 }
 
-void applyNumber(const RemoteNumber& entry, const std::string& text, engine::SettingsStore& store) {
+// True when the value parsed and went into the store.
+bool applyNumber(const RemoteNumber& entry, const std::string& text, engine::SettingsStore& store) {
     if (entry.rawLogLine != nullptr) {
         engine::Log::line(entry.rawLogLine + printable(text));
     }
     if (const std::optional<int> number = parseInt32(text)) {
         store.SetInt(entry.storeKey, *number);
-    } else {
-        engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " + quoted(text) +
-                          " is not a whole number; " + entry.storeKey + " keeps its value");
+        return true;
     }
+    engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " + quoted(text) +
+                      " is not a whole number; " + entry.storeKey + " keeps its value");
+    return false;
 }
 
 void logFetchFailure(const engine::ConfigInfo& info) {
@@ -208,7 +212,10 @@ void QuilloAnalytics::updateValues() {
     }
     engine::SettingsStore& store = scene().store();
     for (const RemoteNumber& entry : remoteNumbers) {
-        applyNumber(entry, value(entry.remoteKey).asString(), store);
+        const bool stored = applyNumber(entry, value(entry.remoteKey).asString(), store);
+        if (stored && entry.remoteKey == roomUnlockLevelKey && roomUnlockLevelStored) {
+            roomUnlockLevelStored();
+        }
         if (entry.refreshes && switchStored) {
             switchStored(entry.storeKey);
         }

@@ -46,6 +46,8 @@ public:
     // store key of a feature switch the screens must re-read.
     std::function<void(const std::string& rotation)> rotationReceived;
     std::function<void(std::string_view storeKey)> switchStored;
+    // The room-2 unlock level arrived (only when it parsed): the kid room reloads its saved state.
+    std::function<void()> roomUnlockLevelStored;
 
     void LogEvent(const std::string& name);
     void LogAttributionEvent(const std::string& token);

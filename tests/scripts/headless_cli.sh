@@ -28,4 +28,10 @@ done
 if "$recess" --headless --bot --levels 1 --minigame no-such-game --data-dir "$work/none" 2>/dev/null; then
   echo "an unknown mini-game was accepted"; exit 1
 fi
+for room in 0 3 x; do
+  if "$recess" --headless --seconds 0 --shop "$room" --data-dir "$work/shop" 2>/dev/null; then
+    echo "--shop $room was accepted"; exit 1
+  fi
+done
+"$recess" --headless --seconds 0 --shop 2 --shop-panel --data-dir "$work/shop"
 echo "command line ok"

@@ -13,6 +13,7 @@ declare -A allowed=(
   [game/kit]="engine/ game/common/ game/kit/"
   [game/services]="engine/ game/common/ game/services/"
   [game/flow]="engine/ game/common/ game/services/ game/flow/"
+  [game/kidroom]="engine/ game/common/ game/services/ game/flow/ game/kit/ game/kidroom/"
   [game/bot]="engine/ game/common/ game/flow/ game/bot/"
   [game/minigames]="engine/ game/common/ game/services/ game/flow/ game/bot/ game/kit/ game/minigames/"
   [game/scene]="engine/ game/"

@@ -120,7 +120,10 @@ TEST_F(RemoteConfigTest, ASuccessfulFetchAppliesTheValuesAndRefreshesTheMenusAtO
     serve(R"({"mini_games":"3210","keysOn":"0","dailyJackpotRv":"1","trainHearts":"0","watchAndGet":"0",
               "OneTimeOffer":"7","level2Room":"30","skipLevelRv":"1","smallChestRoom":"3"})");
     ServicesScene game(settings(server.url("/config")));
+    int kidRoomReloads = 0;
+    game::QuilloAnalytics::Instance().roomUnlockLevelStored = [&] { ++kidRoomReloads; };
     ASSERT_TRUE(waitFor(game, [&] { return game.store().GetInt("keysOn", missing) == 0; }));
+    EXPECT_EQ(kidRoomReloads, 2); // the defaults, then the fetched 30
     // Same frame as the store write: the menus follow without waiting for anything.
     EXPECT_FALSE(game.menus->keysObj->activeSelf());
     EXPECT_TRUE(game.menus->jackpotButtonParent->activeSelf());
@@ -143,7 +146,10 @@ TEST_F(RemoteConfigTest, ValuesThatAreNoWholeNumberAreSkippedAndTheOthersApply) 
               "smallChestRoom":"+7","dailyJackpotRv":"2147483648","keysOn":"","trainHearts":"1.5",
               "pushNotifications":"+-1"})");
     ServicesScene game(settings(server.url("/config")));
+    int kidRoomReloads = 0;
+    game::QuilloAnalytics::Instance().roomUnlockLevelStored = [&] { ++kidRoomReloads; };
     ASSERT_TRUE(fetched(game));
+    EXPECT_EQ(kidRoomReloads, 1); // the defaults only: "x" is not stored
     const StoreValues expected{
         {"watchAndGetValue", 12},
         {"oneTimeOfferValue", 5},
