@@ -23,7 +23,7 @@ bool tallScreen() {
 }
 
 template <class T> const T& entry(const CameraChangeView::PerMiniGame<T>& values, int id) {
-    const int index = id >= 0 && id < miniGameCount ? id : 0;
+    const int index = id >= 0 && id < miniGameSlots ? id : 0;
     return values[static_cast<std::size_t>(index)];
 }
 } // namespace
@@ -47,7 +47,7 @@ void CameraChangeView::setShadowDistance(float distance) {
 }
 
 void CameraChangeView::setView(int id, const CameraView& view, CameraFollow followRule) {
-    if (id < 0 || id >= miniGameCount) {
+    if (id < 0 || id >= miniGameSlots) {
         return;
     }
     const auto i = static_cast<std::size_t>(id);

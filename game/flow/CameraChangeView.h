@@ -20,7 +20,7 @@ namespace game {
 // mini-game asks for and the opening move.
 class CameraChangeView : public engine::Component {
 public:
-    template <class T> using PerMiniGame = std::array<T, miniGameCount>;
+    template <class T> using PerMiniGame = std::array<T, miniGameSlots>;
 
     static CameraChangeView& Instance();
 

@@ -14,9 +14,9 @@ MiniGameRegistry& MiniGameRegistry::Instance() {
 }
 
 void MiniGameRegistry::add(MiniGameEntry entry) {
-    if (entry.id < 0 || entry.id >= miniGameCount || entries_[static_cast<std::size_t>(entry.id)]) {
+    if (entry.id < 0 || entry.id >= miniGameSlots || entries_[static_cast<std::size_t>(entry.id)]) {
         engine::Log::line("mini-game " + entry.name + " not registered: id " + std::to_string(entry.id) +
-                          " is outside 0.." + std::to_string(miniGameCount - 1) + " or taken");
+                          " is outside 0.." + std::to_string(miniGameSlots - 1) + " or taken");
         return;
     }
     const auto slot = static_cast<std::size_t>(entry.id);
@@ -24,7 +24,7 @@ void MiniGameRegistry::add(MiniGameEntry entry) {
 }
 
 bool MiniGameRegistry::has(int id) const {
-    return id >= 0 && id < miniGameCount && entries_[static_cast<std::size_t>(id)].has_value();
+    return id >= 0 && id < miniGameSlots && entries_[static_cast<std::size_t>(id)].has_value();
 }
 
 int MiniGameRegistry::played(int id) const {

@@ -27,7 +27,7 @@ public:
     std::vector<const MiniGameEntry*> entries() const;
 
 private:
-    std::array<std::optional<MiniGameEntry>, miniGameCount> entries_;
+    std::array<std::optional<MiniGameEntry>, miniGameSlots> entries_;
 };
 
 } // namespace game

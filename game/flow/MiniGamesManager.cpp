@@ -205,8 +205,9 @@ void MiniGamesManager::playConfetti(bool play) {
 
 void MiniGamesManager::markPlayedAndAdvance() {
     auto& store = scene().store();
-    store.SetInt(key("miniGamePlayed", currentMiniGame), 1);
+    // The inactive mini-games have no entry among the played ones.
     if (currentMiniGame >= 0 && currentMiniGame < miniGameCount) {
+        store.SetInt(key("miniGamePlayed", currentMiniGame), 1);
         miniGamePlayed[static_cast<std::size_t>(currentMiniGame)] = 1;
     }
     currentLevel = std::min(currentLevel + 1, maxLevel);

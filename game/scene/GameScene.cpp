@@ -77,10 +77,10 @@ void buildMiniGames(const MiniGameStage& stage, const std::vector<MiniGameListin
     }
     CameraChangeView& views = CameraChangeView::Instance();
     Menus& menus = Menus::Instance();
-    menus.game3dObjects.assign(miniGameCount, {});
-    menus.game3dUI.assign(miniGameCount, {});
+    menus.game3dObjects.assign(miniGameSlots, {});
+    menus.game3dUI.assign(miniGameSlots, {});
     // An id without a mini-game shows mini-game 0, as it plays it.
-    for (int id = 0; id < miniGameCount; ++id) {
+    for (int id = 0; id < miniGameSlots; ++id) {
         const MiniGameEntry& entry = registry.entry(id);
         views.setView(id, entry.view, entry.follow);
         menus.game3dObjects[static_cast<std::size_t>(id)] = entry.set;

@@ -126,11 +126,11 @@ namespace {
 // plays it.
 template <class Build>
 void perMiniGame(const MiniGameRegistry& miniGames, Menus::ObjectList& parts, const Build& build) {
-    parts.assign(miniGameCount, {});
+    parts.assign(miniGameSlots, {});
     for (const MiniGameEntry* entry : miniGames.entries()) {
         parts[static_cast<std::size_t>(entry->id)] = hidden(build(*entry));
     }
-    for (int id = 0; id < miniGameCount; ++id) {
+    for (int id = 0; id < miniGameSlots; ++id) {
         parts[static_cast<std::size_t>(id)] = parts[static_cast<std::size_t>(miniGames.played(id))];
     }
 }
