@@ -22,13 +22,13 @@
 #include "engine/ui/Ui.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/TrayFlashMat.h"
 #include "game/minigames/board/BoardLayers.h"
 #include "game/minigames/board/BoardManager.h"
 #include "game/minigames/board/CleanFoamBubble.h"
 #include "game/minigames/board/PaintChannelCounter.h"
 #include "game/minigames/board/SpongeController.h"
 #include "game/minigames/board/SpongeHitNearby.h"
-#include "game/minigames/board/TrayFlashMat.h"
 
 #include <array>
 #include <cmath>
@@ -244,7 +244,7 @@ void buildBackground(Scene& scene, Transform& set, const Background& room, Board
     manager.playgroundType.emplace_back(root);
 }
 
-void buildTray(Scene& scene, Transform& set) {
+void buildTray(Scene& scene, Transform& set, BoardManager& manager) {
     GameObject& tray = Props::shape(scene, &set, "Tray", Shape::RoundedBox, {0.04F, 0.0F, 0.0F},
                                     {0.06F, 0.94F, 1.34F}, Color::hex(0xB07A4A));
     tray.setLayer(BoardLayers::tray);
@@ -252,6 +252,7 @@ void buildTray(Scene& scene, Transform& set) {
     flash.mat = tray.getComponent<engine::MeshRenderer>()->materials().front();
     flash.initialColor = {176, 122, 74, 255};
     flash.finalColor = {255, 236, 150, 255};
+    manager.trayFlash = flash;
     Props::box(scene, &set, "ChalkLedge", {-0.03F, -0.46F, 0.0F}, {0.09F, 0.03F, 1.3F}, Color::hex(0x9A6A40));
     Props::shape(scene, &set, "Chalk", Shape::Cylinder, {-0.04F, -0.43F, 0.35F}, {0.025F, 0.06F, 0.025F},
                  Color::hex(0xF7F4EE), {90.0F, 0.0F, 0.0F});
@@ -438,7 +439,7 @@ BoardBuilder::Result BoardBuilder::build(Scene& scene, Transform& interfaceRoot)
     for (const Background& room : backgrounds()) {
         buildBackground(scene, s, room, manager);
     }
-    buildTray(scene, s);
+    buildTray(scene, s, manager);
     buildBoards(scene, s, manager);
     std::vector<engine::Ref<engine::ParticleSystem>> steam;
     GameObject& washer = buildWasher(scene, s, manager, steam);

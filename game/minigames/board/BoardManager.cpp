@@ -13,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/common/SceneInstance.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kit/TrayFlashMat.h"
 #include "game/minigames/board/CleanFoamBubble.h"
 #include "game/minigames/board/PaintChannelCounter.h"
 #include "game/minigames/board/SpongeController.h"
-#include "game/minigames/board/TrayFlashMat.h"
 
 #include <cmath>
 
@@ -82,6 +82,12 @@ void BoardManager::prepareMiniGame() {
         cleanerRot->transform().setLocalRotation(engine::Quaternion::identity());
     }
     playing = false;
+}
+
+void BoardManager::flashTray() {
+    if (trayFlash) {
+        trayFlash->buttonPressed();
+    }
 }
 
 void BoardManager::placeNewBoard() {
@@ -211,7 +217,7 @@ void BoardManager::levelCompleted() {
     if (havingSomeFun || !makingFoam) {
         return;
     }
-    TrayFlashMat::Instance().buttonPressed();
+    flashTray();
     SpongeController::Instance().stopSteamParticles();
     fulfillAllFoam();
     startCleaning();
@@ -236,7 +242,7 @@ void BoardManager::bubbleRemoved() {
     currentBubbles -= 1;
     if (static_cast<float>(totalBubbles) * remainingToWin >= static_cast<float>(currentBubbles)) {
         cleaning = false;
-        TrayFlashMat::Instance().buttonPressed();
+        flashTray();
         miniGameCompleted();
         endGameForEveryBubble();
     }

@@ -16,6 +16,8 @@ class RectTransform;
 
 namespace game {
 
+class TrayFlashMat;
+
 // Mini-game 1: a dirty board scrubbed with a sponge. Foam phase: the sponge paints the board and
 // piles up foam until 79.5 % of it is clean. Rinse phase: foam covers the board and the rinsing tool
 // wipes the bubbles away; at most 4 % of them left wins. There is no loss.
@@ -76,8 +78,10 @@ public:
     int totalBubbles = 0;
     int currentBubbles = 0;
     bool playing = false;
+    engine::Ref<TrayFlashMat> trayFlash;
 
 private:
+    void flashTray();
     void placeNewBoard();
     void showOnly(const std::vector<engine::Ref<engine::GameObject>>& objects, std::size_t index);
     void setPhaseObjects(bool foamPhase);

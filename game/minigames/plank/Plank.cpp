@@ -6,8 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/PickupTextManager.h"
+#include "game/kit/TrayFlashMat.h"
 #include "game/minigames/plank/PlankManager.h"
-#include "game/minigames/plank/PlankTrayFlash.h"
 
 namespace game::plank {
 
@@ -118,7 +118,9 @@ void Plank::plankFall() {
 void Plank::judged(engine::GameObject& tip, bool& judgement) {
     perfectObject = tip;
     setActive(plankFlash, true);
-    PlankTrayFlash::Instance().buttonPressed();
+    if (auto& flash = PlankManager::Instance().trayFlash) {
+        flash->buttonPressed();
+    }
     invoke("perfectPlankFalse", flashSeconds);
     judgement = true;
     invoke("checkCreatePerfectText", textDelay);

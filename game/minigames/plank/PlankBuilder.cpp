@@ -16,6 +16,7 @@
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenStyle.h"
+#include "game/kit/TrayFlashMat.h"
 #include "game/minigames/plank/Plank.h"
 #include "game/minigames/plank/PlankBridgeColor.h"
 #include "game/minigames/plank/PlankFall.h"
@@ -23,7 +24,6 @@
 #include "game/minigames/plank/PlankLevels.h"
 #include "game/minigames/plank/PlankManager.h"
 #include "game/minigames/plank/PlankPerfect.h"
-#include "game/minigames/plank/PlankTrayFlash.h"
 #include "game/minigames/plank/TrainPlank.h"
 #include "game/minigames/plank/TrainPlankCollider.h"
 #include "game/minigames/plank/TrainPlankPhysics.h"
@@ -467,10 +467,11 @@ void buildHint(Transform& interface, PlankManager& manager) {
 PlankBuilder::Result PlankBuilder::build(Scene& scene, Transform& interfaceRoot) {
     GameObject& set = scene.createObject("PlankSet");
     auto& manager = scene.createObject("PlankManager").addComponent<PlankManager>();
-    auto& flash = scene.createObject("PlankTrayFlash").addComponent<PlankTrayFlash>();
+    auto& flash = scene.createObject("LandingPadFlash").addComponent<TrayFlashMat>();
     flash.mat = engine::Material::create("LandingPad", padColor);
-    flash.initialColor = padColor;
-    flash.finalColor = padFlash;
+    flash.initialColor = engine::Color32::fromColor(padColor);
+    flash.finalColor = engine::Color32::fromColor(padFlash);
+    manager.trayFlash = flash;
     Result result;
     for (std::size_t i = 0; i < PlankLevels::count; ++i) {
         const BuiltSet built = buildSet(scene, set.transform(), manager, i, flash.mat);

@@ -11,6 +11,10 @@ class GameObject;
 class Material;
 } // namespace engine
 
+namespace game {
+class TrayFlashMat;
+}
+
 namespace game::plank {
 
 class Plank;
@@ -44,6 +48,7 @@ public:
     class Plank* plankInMaking() const;
 
     std::vector<engine::Ref<engine::GameObject>> playgroundType;
+    engine::Ref<TrayFlashMat> trayFlash; // the landing pads flash at every judged plank
     int levelPlaygroundType = 0;
     int level = 0;
     bool prepared = false;

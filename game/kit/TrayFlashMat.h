@@ -12,12 +12,11 @@ class Material;
 namespace game {
 
 // A flash of a tray's colour: a quick fade to `finalColor` and a slow one back to `initialColor`.
-// One per scene. Any mini-game may use it: set `mat` (a material of its own) and the two colours
-// before the object wakes, then call buttonPressed() for each flash.
+// Board cleaning flashes its tray, the plank bridge its landing pads: each mini-game keeps its own
+// and calls buttonPressed() for each flash, after setting `mat` (a material of its own) and the two
+// colours before the object wakes.
 class TrayFlashMat : public engine::Component {
 public:
-    static TrayFlashMat& Instance();
-
     void awake() override;
     void fixedUpdate() override;
 

@@ -1,8 +1,7 @@
-#include "game/minigames/board/TrayFlashMat.h"
+#include "game/kit/TrayFlashMat.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
-#include "game/common/SceneInstance.h"
 
 #include <algorithm>
 
@@ -12,10 +11,6 @@ namespace {
 // A press this early in the fade back would restart a flash the player has barely seen.
 constexpr float restartFraction = 0.04F;
 } // namespace
-
-TrayFlashMat& TrayFlashMat::Instance() {
-    return sceneInstance<TrayFlashMat>("TrayFlashMat");
-}
 
 void TrayFlashMat::awake() {
     lerpColor = initialColor;

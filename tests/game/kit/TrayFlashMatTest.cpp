@@ -1,4 +1,4 @@
-#include "game/minigames/board/TrayFlashMat.h"
+#include "game/kit/TrayFlashMat.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
