@@ -14,15 +14,15 @@ namespace game {
 
 std::vector<MiniGameListing> MiniGames::all() {
     return {
-        {"railvex", &RailvexMiniGame::build},
-        {"board", &BoardMiniGame::build},
-        {"commuters", &CommutersMiniGame::build},
-        {"plank", &PlankMiniGame::build},
-        {"organize", &OrganizeMiniGame::build},
-        {"traintaxi", &TrainTaxiMiniGame::build},
-        {"trainrush", &TrainRushMiniGame::build},
-        {"service", &ServiceMiniGame::build},
-        {"ticket", &TicketMiniGame::build},
+        {"railvex", &RailvexMiniGame::build},     // 0: the steam train run
+        {"board", &BoardMiniGame::build},         // 1: board cleaning
+        {"commuters", &CommutersMiniGame::build}, // 2: the commuters bus
+        {"plank", &PlankMiniGame::build},         // 3: the plank bridge
+        {"organize", &OrganizeMiniGame::build},   // 4: the lockers
+        {"traintaxi", &TrainTaxiMiniGame::build}, // 5: the train taxi
+        {"trainrush", &TrainRushMiniGame::build}, // 6: the train rush
+        {"service", &ServiceMiniGame::build},     // 7: the cafeteria
+        {"ticket", &TicketMiniGame::build},       // 8: the ticket gate
     };
 }
 

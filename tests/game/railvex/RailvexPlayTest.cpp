@@ -192,7 +192,7 @@ namespace {
 using railvex_test::RailvexPlay;
 
 TEST_F(RailvexPlay, KnockedShowcaseCratesDoNotPileUpLevelAfterLevel) {
-    usePiece(0); // the meadow: crates for the show and a gate a steady lever passes
+    usePiece(0);                  // the meadow: crates for the show and a gate a steady lever passes
     loop.playOnly(game::Railvex); // every round a train run, whatever else the rotation holds
     for (int round = 0; round < 3; ++round) {
         startLevel();
