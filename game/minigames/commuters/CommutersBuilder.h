@@ -22,8 +22,8 @@ public:
 
     static constexpr int sceneryCount = 3;
     // Where the camera looks from and at.
-    static constexpr engine::Vector3 eye{-20.5F, 17.5F, -6.5F};
-    static constexpr engine::Vector3 lookAt{-4.5F, 0.0F, 0.5F};
+    static constexpr engine::Vector3 eye{-14.5F, 15.0F, -3.5F};
+    static constexpr engine::Vector3 lookAt{-1.5F, 0.0F, 2.5F};
 
     static Result build(engine::Scene& scene, engine::Transform& interfaceRoot);
 };
