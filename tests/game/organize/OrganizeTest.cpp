@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -56,6 +57,48 @@ TEST(LockerDeal, NeverStartsSortedAndIsAlwaysSolvable) {
         }
         ASSERT_GE(solve(table, 2 * kinds * perLocker), 0) << "seed " << seed;
     }
+}
+
+// Every object outside its kind's locker moves at least once: the fewest moves any player can make,
+// over the best choice of a locker for each kind.
+int fewestPossibleMoves(const std::vector<int>& table) {
+    std::vector<int> lockers(spaces / perLocker);
+    std::iota(lockers.begin(), lockers.end(), 0);
+    int fewest = spaces;
+    do {
+        int misplaced = 0;
+        for (int space = 0; space < spaces; ++space) {
+            const int kind = table[static_cast<std::size_t>(space)];
+            if (kind != LockerRows::empty && lockers[static_cast<std::size_t>(kind)] != space / perLocker) {
+                ++misplaced;
+            }
+        }
+        fewest = std::min(fewest, misplaced);
+    } while (std::next_permutation(lockers.begin(), lockers.end()));
+    return fewest;
+}
+
+// The bot's plan against the fewest moves possible, over many deals: it may take a stranger out of a
+// full locker first, never more than once for each kind.
+TEST(LockerDeal, TheBotsPlanIsCloseToTheFewestMovesPossible) {
+    int planned = 0;
+    int fewest = 0;
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+        engine::Random random(seed);
+        std::vector<int> available(spaces, 0);
+        std::vector<int> table(spaces, LockerRows::empty);
+        do {
+            LockerRows::deal(random, available, table, kinds, perLocker);
+        } while (!LockerRows::sorted(table, perLocker).empty());
+        const int moves = solve(table, 2 * kinds * perLocker);
+        const int least = fewestPossibleMoves(table);
+        ASSERT_LE(moves, least + kinds) << "seed " << seed;
+        planned += moves;
+        fewest += least;
+    }
+    RecordProperty("averageMoves", std::to_string(planned / 1000.0));
+    RecordProperty("averageFewestPossible", std::to_string(fewest / 1000.0));
+    EXPECT_LE(planned, fewest * 5 / 4);
 }
 
 TEST(LockerRowsSorted, CountsOnlyFullLockersOfOneKind) {
