@@ -245,6 +245,36 @@ TEST(QuilloAdsSettingsTest, MalformedIdentifiersAreReportedWithoutTheKeyAndTheGa
     EXPECT_TRUE(game.ads->canStart);
 }
 
+TEST(QuilloAdsLoadTest, ABadSdkKeyForAnHourKeepsASingleRetryGoingAndSaysSoOnce) {
+    LogCapture log;
+    game::GameSettings settings = ServicesScene::quickSettings();
+    settings.adSdkKey = "rejected";
+    ServicesScene game(settings);
+    int failures = 0;
+    game.service().onLoadFailed.subscribe([&](const std::string&, engine::AdError) { ++failures; });
+    constexpr double hour = 3600.0;
+    game.harness.seconds(hour);
+    // One retry every 3 s, and the level loop's own request every 250 frames (4.2 s at 60 fps).
+    const double loopPeriod = game.loop->timeReloadAd / game.harness.scene().clock().fixedDeltaTime() / 60.0;
+    const double atMost = hour / game::QuilloAds::reloadDelaySeconds + hour / loopPeriod + 2.0;
+    EXPECT_LE(failures, atMost);
+    EXPECT_GE(failures, hour / game::QuilloAds::reloadDelaySeconds - 1.0); // it never gives up
+    EXPECT_EQ(log.count("ads: rewarded video failed to load (no SDK key); retrying every 3 s"), 1);
+    EXPECT_FALSE(game.ads->IsRewardedAdReady());
+}
+
+TEST(QuilloAdsLoadTest, AVideoThatLoadsAfterFailuresEndsTheStreak) {
+    LogCapture log;
+    ServicesScene game;
+    game.service().configure({.loadLatencySeconds = 0.1, .fillRate = 0.0});
+    game.harness.seconds(20.0);
+    game.service().configure({.loadLatencySeconds = 0.1, .fillRate = 1.0});
+    ASSERT_TRUE(game.harness.runUntil([&] { return game.ads->IsRewardedAdReady(); }, 4.0));
+    game.harness.frame(); // the loaded notification
+    EXPECT_EQ(log.count("ads: rewarded video failed to load (no fill)"), 1);
+    EXPECT_EQ(log.count("ads: rewarded video loaded after "), 1);
+}
+
 TEST(QuilloAdsSettingsTest, TheShippedPlaceholdersAreWellFormed) {
     const game::GameSettings shipped = game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json");
     EXPECT_TRUE(game::QuilloAds::wellFormedSdkKey(shipped.adSdkKey));
