@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ struct ConfigDocument {
     // An object with entries of which none is a string is refused; an empty object is a valid,
     // empty set of values.
     static ConfigDocument parse(std::string_view text);
-    static std::string write(const std::map<std::string, std::string>& values);
+    static ConfigDocument fromJson(const nlohmann::json& json);
+    static nlohmann::json toJson(const std::map<std::string, std::string>& values);
 };
 
 } // namespace engine
