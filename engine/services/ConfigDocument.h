@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// The text form of a set of configuration values: a JSON object whose values are strings. The same
-// form is served by the remote address and kept in the data folder.
+// The text form of a set of configuration values: a JSON object whose values are strings, as the
+// remote address serves it (the data folder keeps it inside an ActivatedConfig).
 struct ConfigDocument {
     std::map<std::string, std::string> values;
     std::vector<std::string> skippedKeys; // entries whose value was not a string

@@ -113,7 +113,7 @@ private:
     int gdprConsent = 0;
     bool handlersRegistered = false;
     bool reloadPending = false;
-    std::optional<engine::AdError> loadFailure; // of the failures since the last video loaded
+    std::optional<engine::AdError> loadFailure; // the reason last logged; cleared once a video loads
     int failedLoads = 0;
 };
 

@@ -29,6 +29,7 @@ torn=$(grep -vc '^level [0-9]* minigame [0-9]* \(won\|lost\|skipped\) coins [0-9
   { echo "a line is not whole:"; tail -3 "$work/out"; exit 1; }
 advanced=$(grep -c ' \(won\|skipped\) coins ' "$work/out" || true)
 stored=$(sqlite3 "$work/data/settings.db" "select value from settings where key='currentLevel'")
+stored=${stored:-0}
 (( stored - advanced == 0 || stored - advanced == 1 )) ||
   { echo "the store has currentLevel $stored, the output $advanced levels won or skipped"; exit 1; }
 echo "killed after $printed levels, store at level $stored"
