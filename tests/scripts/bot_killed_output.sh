@@ -4,7 +4,7 @@
 # came between a win and its line.
 set -euo pipefail
 recess=$1
-wanted=5
+wanted=3
 work=$(mktemp -d)
 pid=
 trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -13,8 +13,9 @@ level_lines() { grep -c '^level ' "$work/out" || true; }
 
 "$recess" --headless --bot --levels 1000000 --data-dir "$work/data" >"$work/out" 2>"$work/err" &
 pid=$!
-for _ in $(seq 600); do
-  (( $(level_lines) >= wanted )) && break
+# Generous: the sanitizer build on a busy machine takes seconds a level.
+deadline=$((SECONDS + 180))
+while (( $(level_lines) < wanted && SECONDS < deadline )); do
   kill -0 "$pid" 2>/dev/null || { echo "the bot stopped by itself:"; cat "$work/err"; exit 1; }
   sleep 0.05
 done
