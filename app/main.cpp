@@ -33,6 +33,7 @@ bool reportLevel(game::Bot& bot, BotTally& tally) {
         tally.lost += level->outcome == game::Bot::Outcome::Lost ? 1 : 0;
         std::printf("level %d minigame %d %s coins %.0f\n", level->number, level->miniGame,
                     game::Bot::toString(level->outcome), static_cast<double>(level->coins));
+        std::fflush(stdout); // a killed bot still leaves every level it reported
     } else if (bot.levelSeconds() > levelTimeLimitSeconds) {
         std::fprintf(stderr, "recess: level did not end within %.0f simulated seconds\n",
                      levelTimeLimitSeconds);

@@ -93,38 +93,38 @@ bool AdMediationService::isLoading(const std::string& unitId) const {
 }
 
 void AdMediationService::loadRewarded(const std::string& unitId) {
-    const std::optional<AdError> refused = !initialised_     ? std::optional(AdError::NotInitialised)
-                                           : sdkKey_.empty() ? std::optional(AdError::NoSdkKey)
-                                                             : std::nullopt;
-    if (refused) {
-        deliver([this, unitId, error = *refused] { onLoadFailed.notify(unitId, error); });
-        return;
-    }
-    // One video per unit: a unit that has one, or is getting one, is left alone.
     if (isReady(unitId) || isLoading(unitId)) {
         return;
     }
-    loading_.push_back({unitId, now() + settings_.loadLatencySeconds});
+    const std::optional<AdError> refusal = !initialised_     ? std::optional(AdError::NotInitialised)
+                                           : sdkKey_.empty() ? std::optional(AdError::NoSdkKey)
+                                                             : std::nullopt;
+    const double latency = refusal ? 0.0 : settings_.loadLatencySeconds;
+    loading_.push_back({unitId, now() + latency, refusal});
 }
 
 bool AdMediationService::filled() {
     return settings_.fillRate >= 1.0 || static_cast<double>(fill_.value()) < settings_.fillRate;
 }
 
-void AdMediationService::finishLoad(const std::string& unitId) {
-    std::optional<AdError> error;
+std::optional<AdError> AdMediationService::loadError(const PendingLoad& load) {
+    if (load.refusal) {
+        return load.refusal; // takes neither a scripted failure nor a fill draw
+    }
     if (scriptedLoadFailures_ > 0) {
         --scriptedLoadFailures_;
-        error = AdError::Scripted;
-    } else if (!filled()) {
-        error = AdError::NoFill;
+        return AdError::Scripted;
     }
-    if (error) {
-        deliver([this, unitId, e = *error] { onLoadFailed.notify(unitId, e); });
+    return filled() ? std::nullopt : std::optional(AdError::NoFill);
+}
+
+void AdMediationService::finishLoad(const PendingLoad& load) {
+    if (const std::optional<AdError> error = loadError(load)) {
+        deliver([this, unitId = load.unitId, e = *error] { onLoadFailed.notify(unitId, e); });
         return;
     }
-    ready_.insert(unitId);
-    deliver([this, unitId] { onLoaded.notify(unitId); });
+    ready_.insert(load.unitId);
+    deliver([this, unitId = load.unitId] { onLoaded.notify(unitId); });
 }
 
 void AdMediationService::failDisplay(const std::string& unitId, AdError error) {
@@ -187,7 +187,7 @@ void AdMediationService::onUpdate(float /*dt*/) {
         return true;
     });
     for (const PendingLoad& load : due) {
-        finishLoad(load.unitId);
+        finishLoad(load);
     }
     if (showing_) {
         video_.showSecondsLeft(static_cast<float>(secondsLeft()));

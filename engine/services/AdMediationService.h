@@ -86,6 +86,8 @@ public:
     void setUserConsent(bool consent);
     bool hasUserConsent() const { return userConsent_; }
 
+    // One load per unit at a time: a unit that has a video, or waits for the answer to a load (a
+    // refused one too), is left alone, so repeated requests never stack up answers.
     void loadRewarded(const std::string& unitId);
     bool isReady(const std::string& unitId) const;
     void showRewarded(const std::string& unitId);
@@ -111,6 +113,7 @@ private:
     struct PendingLoad {
         std::string unitId;
         double dueTime = 0.0;
+        std::optional<AdError> refusal; // refused when asked; answered at the next update
     };
     struct Showing {
         std::string unitId;
@@ -119,7 +122,8 @@ private:
 
     double now() const;
     void deliver(std::function<void()> task);
-    void finishLoad(const std::string& unitId);
+    std::optional<AdError> loadError(const PendingLoad& load);
+    void finishLoad(const PendingLoad& load);
     bool filled();
     bool isLoading(const std::string& unitId) const;
     void failDisplay(const std::string& unitId, AdError error);

@@ -18,6 +18,10 @@ ConfigDocument ConfigDocument::parse(std::string_view text) {
     if (json.is_discarded()) {
         return refused("not JSON");
     }
+    return fromJson(json);
+}
+
+ConfigDocument ConfigDocument::fromJson(const nlohmann::json& json) {
     if (!json.is_object()) {
         return refused("JSON is not an object");
     }
@@ -35,8 +39,8 @@ ConfigDocument ConfigDocument::parse(std::string_view text) {
     return document;
 }
 
-std::string ConfigDocument::write(const std::map<std::string, std::string>& values) {
-    return nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+nlohmann::json ConfigDocument::toJson(const std::map<std::string, std::string>& values) {
+    return nlohmann::json(values);
 }
 
 } // namespace engine

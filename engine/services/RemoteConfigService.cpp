@@ -1,6 +1,7 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include "engine/log/Log.h"
+#include "engine/services/ActivatedConfig.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/ConfigDocument.h"
 
@@ -26,13 +27,11 @@ std::string quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-ConfigDocument parseLogged(std::string_view text, std::string_view origin) {
-    ConfigDocument document = ConfigDocument::parse(text);
+void logSkipped(const ConfigDocument& document, std::string_view origin) {
     for (const std::string& key : document.skippedKeys) {
         Log::line("remote config: " + std::string(origin) + " key " + quoted(key) +
                   " skipped: value is not a string");
     }
-    return document;
 }
 
 // The task runs on the main thread, and only if the service still exists by then.
@@ -134,7 +133,8 @@ RemoteConfigService::download(const HttpClient& http, const std::string& address
     if (!response.ok) {
         return failed(response.error);
     }
-    ConfigDocument document = parseLogged(response.body, "fetched");
+    ConfigDocument document = ConfigDocument::parse(response.body);
+    logSkipped(document, "fetched");
     if (!document.error.empty()) {
         return failed("body refused: " + document.error);
     }
@@ -164,12 +164,15 @@ void RemoteConfigService::loadActivated() {
     if (!text) {
         return; // first run: nothing activated yet
     }
-    ConfigDocument document = parseLogged(*text, "saved");
-    if (!document.error.empty()) {
-        Log::line("remote config: saved values ignored: " + document.error);
+    ActivatedConfig saved = ActivatedConfig::parse(*text);
+    logSkipped(saved.document, "saved");
+    if (!saved.document.error.empty()) {
+        Log::line("remote config: saved values ignored: " + saved.document.error);
         return;
     }
-    active_ = std::move(document.values);
+    active_ = std::move(saved.document.values);
+    lastSuccessTime_ = saved.fetchTime;
+    info_.fetchTime = saved.fetchTime;
 }
 
 DependencyStatus RemoteConfigService::dependencyStatus() const {
@@ -188,7 +191,11 @@ void RemoteConfigService::setDefaultsAsync(std::map<std::string, std::string> de
 }
 
 bool RemoteConfigService::youngerThan(double seconds, double now) const {
-    return lastSuccessTime_ && now - *lastSuccessTime_ < seconds;
+    if (!lastSuccessTime_) {
+        return false;
+    }
+    const double age = now - *lastSuccessTime_;
+    return age >= 0.0 && age < seconds;
 }
 
 void RemoteConfigService::fetchAsync(double cacheExpirationSeconds, FetchCallback done) {
@@ -263,8 +270,9 @@ void RemoteConfigService::activateAsync(ActivateCallback done) {
         deliver(mainThread_, alive_, std::move(done), true);
         return;
     }
-    worker_.post([path = storePath(), text = ConfigDocument::write(active_), &queue = mainThread_,
-                  alive = std::weak_ptr(alive_), done = std::move(done)](std::stop_token) {
+    worker_.post([path = storePath(), text = ActivatedConfig::write(active_, lastSuccessTime_),
+                  &queue = mainThread_, alive = std::weak_ptr(alive_),
+                  done = std::move(done)](std::stop_token) {
         const std::string error = AtomicFile::write(path, text);
         if (!error.empty()) {
             Log::line("remote config: activated values not saved: " + error);

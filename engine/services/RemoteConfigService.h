@@ -43,6 +43,10 @@ std::string_view toString(TaskStatus status);
 // thread; every completion is posted to the MainThreadQueue and so runs inside its runPending().
 // Completions still queued when the service is destroyed are dropped.
 //
+// The activated values are kept in the data folder with the time of the fetch they came from, read on
+// the service's clock: a wall clock by default, so the minimum interval holds across runs. A fetch
+// time ahead of the clock (the clock was set back) throttles nothing.
+//
 // Fetch rules, checked in this order when fetchAsync is called:
 // - cache: the last successful fetch is younger than the cache expiration -> completes at once
 //   with the values already fetched, without network;
@@ -68,7 +72,7 @@ public:
 
     // Loads the values activated in an earlier run, so they are in force before any fetch.
     RemoteConfigService(Settings settings, MainThreadQueue& mainThread,
-                        ServiceClock clock = steadyServiceClock());
+                        ServiceClock clock = wallServiceClock());
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
     ~RemoteConfigService();
@@ -83,9 +87,9 @@ public:
 
     void fetchAsync(double cacheExpirationSeconds, FetchCallback done);
 
-    // Makes the last fetched values the active ones at once and saves them for the next run; the
-    // callback runs once they are saved. Reports false when nothing new was fetched since the last
-    // activation.
+    // Makes the last fetched values the active ones at once and saves them, with their fetch time, for
+    // the next run; the callback runs once they are saved. Reports false when nothing new was fetched
+    // since the last activation.
     void activateAsync(ActivateCallback done = {});
 
     // The activated remote value, else the default, else an empty static value.

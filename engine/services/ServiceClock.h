@@ -14,4 +14,11 @@ inline ServiceClock steadyServiceClock() {
     };
 }
 
+// Seconds since the Unix epoch: the one clock whose readings still mean something in the next run.
+inline ServiceClock wallServiceClock() {
+    return [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+}
+
 } // namespace engine

@@ -64,6 +64,9 @@ void Bot::step() {
         --cooldownFrames_;
         return;
     }
+    if (answerConsent()) {
+        return;
+    }
     switch (phase_) {
     case Phase::Waiting:
         startLevel();
@@ -78,6 +81,15 @@ void Bot::step() {
         leaveLossScreen();
         break;
     }
+}
+
+// The consent menu stands in front of the game until the player agrees: the switch on, then confirm.
+bool Bot::answerConsent() {
+    if (scene_.find("ConsentMenu") == nullptr) {
+        return false;
+    }
+    tapButton(scene_.find("ConsentOn") != nullptr ? "ConsentConfirm" : "ConsentToggle");
+    return true;
 }
 
 void Bot::startLevel() {

@@ -44,6 +44,7 @@ public:
 private:
     enum class Phase { Waiting, Playing, Won, Lost };
 
+    bool answerConsent();
     void startLevel();
     void playLevel();
     void leaveWinScreen();

@@ -75,7 +75,7 @@ engine::ConsentDialogState consentDialogState(const std::string& setting) {
 } // namespace
 
 QuilloAds::QuilloAds() {
-    defineOperation("LoadRewardedAd", &QuilloAds::LoadRewardedAd);
+    defineOperation("reloadRewardedAd", &QuilloAds::reloadRewardedAd);
     defineOperation("closeGdprPopUp", &QuilloAds::closeGdprPopUp);
 }
 
@@ -202,6 +202,11 @@ void QuilloAds::registerRewardedHandlers() {
     handlersRegistered = true;
     const engine::Ref<QuilloAds> self(this);
     engine::AdMediationService& ads = service();
+    ads.onLoaded.subscribe([self](const std::string&) {
+        if (self) {
+            self->onLoaded();
+        }
+    });
     ads.onLoadFailed.subscribe([self](const std::string&, engine::AdError error) {
         if (self) {
             self->onLoadFailed(error);
@@ -242,7 +247,22 @@ void QuilloAds::LoadRewardedAd() {
 void QuilloAds::ShowRewardedAd() {
     service().showRewarded(RewardedAdUnitId);
     LoadRewardedAd();
-    invoke("LoadRewardedAd", reloadDelaySeconds);
+    scheduleReload();
+}
+
+// One delayed load at a time, whoever asks for it: each failure asking for its own would start a
+// chain of retries that never ends while the loads keep failing.
+void QuilloAds::scheduleReload() {
+    if (reloadPending) {
+        return;
+    }
+    reloadPending = true;
+    invoke("reloadRewardedAd", reloadDelaySeconds);
+}
+
+void QuilloAds::reloadRewardedAd() {
+    reloadPending = false;
+    LoadRewardedAd();
 }
 
 void QuilloAds::ShowAdDebugger() {
@@ -273,10 +293,24 @@ void QuilloAds::privacyPolicy() {
     scene().system<engine::ServiceHost>().openUrl(GameConfig::Instance().settings.privacyPolicyUrl);
 }
 
+void QuilloAds::onLoaded() {
+    if (loadFailure) {
+        engine::Log::line("ads: rewarded video loaded after " + std::to_string(failedLoads) +
+                          " failed loads");
+    }
+    loadFailure.reset();
+    failedLoads = 0;
+}
+
 void QuilloAds::onLoadFailed(engine::AdError error) {
-    engine::Log::line("ads: rewarded video failed to load (" + std::string(engine::toString(error)) +
-                      "); retrying in 3 s");
-    invoke("LoadRewardedAd", reloadDelaySeconds);
+    ++failedLoads;
+    // Said once per reason: a bad SDK key fails every few seconds for the whole run.
+    if (loadFailure != error) {
+        loadFailure = error;
+        engine::Log::line("ads: rewarded video failed to load (" + std::string(engine::toString(error)) +
+                          "); retrying every 3 s");
+    }
+    scheduleReload();
 }
 
 void QuilloAds::onDisplayFailed(engine::AdError error) {

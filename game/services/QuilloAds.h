@@ -6,6 +6,7 @@
 #include "game/services/RewardAdResult.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -98,6 +99,9 @@ private:
     void configureService();
     void startService();
     void registerRewardedHandlers();
+    void scheduleReload();
+    void reloadRewardedAd();
+    void onLoaded();
     void onLoadFailed(engine::AdError error);
     void onDisplayFailed(engine::AdError error);
     void onDisplayed();
@@ -108,6 +112,9 @@ private:
 
     int gdprConsent = 0;
     bool handlersRegistered = false;
+    bool reloadPending = false;
+    std::optional<engine::AdError> loadFailure; // the reason last logged; cleared once a video loads
+    int failedLoads = 0;
 };
 
 } // namespace game

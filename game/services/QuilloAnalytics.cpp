@@ -156,15 +156,13 @@ void QuilloAnalytics::Init() {
         return;
     }
     const GameSettings& settings = GameConfig::Instance().settings;
-    engine::Scene* owner = &scene();
     remote = std::make_unique<engine::RemoteConfigService>(
         engine::RemoteConfigService::Settings{.address = settings.remoteConfigUrl,
                                               .minimumFetchIntervalSeconds =
                                                   settings.remoteMinimumFetchIntervalSeconds,
                                               .dataFolder = dataFolder(),
                                               .http = {}},
-        scene().system<engine::ServiceHost>().mainThread(),
-        [owner] { return owner->clock().unscaledTime(); });
+        scene().system<engine::ServiceHost>().mainThread(), wallClock);
     CheckDependencies();
 }
 

@@ -63,6 +63,10 @@ public:
     // "level_" followed by the level in two digits: level 7 gives level_07.
     static std::string progressionName(int level);
 
+    // The remote configuration's clock: the wall clock, so its throttle outlives the run. Tests set
+    // their own before Init.
+    engine::ServiceClock wallClock = engine::wallServiceClock();
+
     engine::DependencyStatus dpStatus = engine::DependencyStatus::UnavailableOther;
     bool isRemoteDataReady = false;
 

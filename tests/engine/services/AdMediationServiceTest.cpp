@@ -132,6 +132,43 @@ TEST_F(AdMediationServiceTest, LoadFailures) {
     }
 }
 
+TEST_F(AdMediationServiceTest, RequestsWaitingForTheirAnswerDoNotStack) {
+    struct Case {
+        const char* name;
+        bool key;
+        double fill;
+        std::string failure;
+    };
+    const std::vector<Case> cases{
+        {"refused without key", false, 1.0, "load failed " + unit + " no SDK key"},
+        {"no fill", true, 0.0, "load failed " + unit + " no fill"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::GameHarness h({.buildGame = false});
+        AdMediationService& service = h.scene().system<AdMediationService>();
+        int failures = 0;
+        service.onLoadFailed.subscribe([&](const std::string& u, AdError e) {
+            EXPECT_EQ("load failed " + u + " " + str(e), c.failure);
+            ++failures;
+        });
+        service.configure({.loadLatencySeconds = 0.5, .fillRate = c.fill});
+        if (c.key) {
+            service.setSdkKey(secretKey);
+        }
+        service.start();
+        h.frame();
+        for (int i = 0; i < 10; ++i) {
+            service.loadRewarded(unit);
+        }
+        h.seconds(1.0);
+        EXPECT_EQ(failures, 1);
+        service.loadRewarded(unit); // answered: the next request is a load of its own
+        h.seconds(1.0);
+        EXPECT_EQ(failures, 2);
+    }
+}
+
 TEST_F(AdMediationServiceTest, AScriptedFailureTakesOnlyTheNextLoad) {
     startReady({.loadLatencySeconds = 0.1});
     ads.failNextLoads(1);

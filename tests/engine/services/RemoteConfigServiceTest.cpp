@@ -131,6 +131,46 @@ TEST_F(RemoteConfigServiceTest, FetchWithinTheMinimumIntervalIsThrottledWithoutN
     EXPECT_EQ(server.requestCount(), 2);
 }
 
+TEST_F(RemoteConfigServiceTest, TheMinimumIntervalHoldsAcrossARestart) {
+    struct Case {
+        const char* name;
+        double restartAfter; // seconds after the first run's fetch
+        int requests;        // the restart's fetch went out
+    };
+    const std::vector<Case> cases{
+        {"within the interval", minimumInterval - 1.0, 0},
+        {"after the interval", minimumInterval + 1.0, 1},
+        {"clock set back", -1.0, 1},
+    };
+    serve(R"({"a": "1"})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder.path() / RemoteConfigService::fileName);
+        now = 1000.0;
+        {
+            auto first = makeService();
+            ASSERT_EQ(fetch(*first), TaskStatus::Completed);
+            ASSERT_TRUE(activate(*first));
+        }
+        const int before = server.requestCount();
+        now += c.restartAfter;
+        auto restarted = makeService();
+        EXPECT_EQ(restarted->info().fetchTime, 1000.0);
+        EXPECT_EQ(fetch(*restarted), c.requests == 0 ? TaskStatus::Faulted : TaskStatus::Completed);
+        EXPECT_EQ(server.requestCount() - before, c.requests);
+        EXPECT_EQ(restarted->getValue("a").asString(), "1");
+    }
+}
+
+TEST_F(RemoteConfigServiceTest, ValuesSavedByAnEarlierBuildHaveNoFetchTimeAndThrottleNothing) {
+    std::ofstream(folder.path() / RemoteConfigService::fileName) << R"({"a": "saved"})";
+    serve(R"({"a": "fetched"})");
+    auto service = makeService();
+    EXPECT_EQ(service->getValue("a").asString(), "saved");
+    EXPECT_EQ(fetch(*service), TaskStatus::Completed);
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
 TEST_F(RemoteConfigServiceTest, AFetchYoungerThanTheCacheExpirationIsServedWithoutNetwork) {
     RemoteConfigService::Settings s = settings(server.url("/config"));
     s.minimumFetchIntervalSeconds = 0.0;

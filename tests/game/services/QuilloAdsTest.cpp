@@ -245,6 +245,44 @@ TEST(QuilloAdsSettingsTest, MalformedIdentifiersAreReportedWithoutTheKeyAndTheGa
     EXPECT_TRUE(game.ads->canStart);
 }
 
+TEST(QuilloAdsLoadTest, ABadSdkKeyForAnHourKeepsOneLoadAndOneRetryGoingAndSaysSoOnce) {
+    LogCapture log;
+    game::GameSettings settings = ServicesScene::quickSettings();
+    settings.adSdkKey = "rejected";
+    ServicesScene game(settings);
+    int failures = 0;
+    game.service().onLoadFailed.subscribe([&](const std::string&, engine::AdError) { ++failures; });
+    constexpr double minute = 60.0;
+    constexpr double hour = 60.0 * minute;
+    game.harness.seconds(minute);
+    const std::size_t startUpLines = log.lines().size();
+    const long startUpReloads = log.count("video Reload");
+    game.harness.seconds(hour - minute);
+
+    // One retry every 3 s, and the level loop's own request every 250 frames (4.2 s at 60 fps).
+    const double loopPeriod = game.loop->timeReloadAd / game.harness.scene().clock().fixedDeltaTime() / 60.0;
+    EXPECT_LE(failures, hour / game::QuilloAds::reloadDelaySeconds + hour / loopPeriod + 2.0);
+    EXPECT_GE(failures, hour / game::QuilloAds::reloadDelaySeconds - 1.0); // it never gives up
+    EXPECT_EQ(log.count("ads: rewarded video failed to load (no SDK key); retrying every 3 s"), 1);
+    // After start-up the level loop's "video Reload" is the only line, once per request.
+    const long reloads = log.count("video Reload") - startUpReloads;
+    EXPECT_LE(reloads, (hour - minute) / loopPeriod + 1.0);
+    EXPECT_EQ(static_cast<long>(log.lines().size() - startUpLines), reloads);
+    EXPECT_FALSE(game.ads->IsRewardedAdReady());
+}
+
+TEST(QuilloAdsLoadTest, AVideoThatLoadsAfterFailuresEndsTheStreak) {
+    LogCapture log;
+    ServicesScene game;
+    game.service().configure({.loadLatencySeconds = 0.1, .fillRate = 0.0});
+    game.harness.seconds(20.0);
+    game.service().configure({.loadLatencySeconds = 0.1, .fillRate = 1.0});
+    ASSERT_TRUE(game.harness.runUntil([&] { return game.ads->IsRewardedAdReady(); }, 4.0));
+    game.harness.frame(); // the loaded notification
+    EXPECT_EQ(log.count("ads: rewarded video failed to load (no fill)"), 1);
+    EXPECT_EQ(log.count("ads: rewarded video loaded after "), 1);
+}
+
 TEST(QuilloAdsSettingsTest, TheShippedPlaceholdersAreWellFormed) {
     const game::GameSettings shipped = game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json");
     EXPECT_TRUE(game::QuilloAds::wellFormedSdkKey(shipped.adSdkKey));

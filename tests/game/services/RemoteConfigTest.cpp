@@ -76,6 +76,15 @@ protected:
     static bool fetched(ServicesScene& game) {
         return waitFor(game, [] { return game::QuilloAnalytics::Instance().isRemoteDataReady; });
     }
+    // The activated values are written on the service's own thread.
+    bool saved() const {
+        const auto file = folder.path() / engine::RemoteConfigService::fileName;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return std::filesystem::exists(file);
+    }
 
     engine::test::TempFolder folder;
     LocalHttpServer server;
@@ -184,17 +193,39 @@ TEST_F(RemoteConfigTest, ActivatedValuesAreInForceAtTheNextStartBeforeAnyFetch) 
     {
         ServicesScene first(settings(server.url("/config")));
         ASSERT_TRUE(fetched(first));
-        const auto saved = folder.path() / engine::RemoteConfigService::fileName;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!std::filesystem::exists(saved) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(std::filesystem::exists(saved));
+        ASSERT_TRUE(saved());
     }
     ServicesScene second(settings(closedAddress()));
     second.harness.frame(); // the start-up copy; this run's fetch cannot succeed
     EXPECT_EQ(second.store().GetInt("oneTimeOfferValue", missing), 11);
     EXPECT_EQ(rotation(second.store()), (std::vector<int>{0, 0, 1, 1}));
+}
+
+TEST_F(RemoteConfigTest, ARestartWithinTheMinimumIntervalMakesNoFetchAndOneAfterItDoes) {
+    double wallClock = 1.8e9;
+    const auto run = [&](const std::function<void(ServicesScene&)>& check) {
+        ServicesScene game(settings(server.url("/config")));
+        game::QuilloAnalytics::Instance().wallClock = [&wallClock] { return wallClock; };
+        check(game);
+    };
+    serve(R"({"OneTimeOffer":"8"})");
+    run([&](ServicesScene& game) {
+        ASSERT_TRUE(fetched(game));
+        ASSERT_TRUE(saved());
+    });
+    serve(R"({"OneTimeOffer":"9"})");
+    wallClock += 3599.0;
+    run([&](ServicesScene& game) {
+        ASSERT_TRUE(waitFor(game, [&] { return log.count("Fetch throttled until 1800003600.00") == 1; }));
+        EXPECT_EQ(server.requestCount("/config"), 1);
+        EXPECT_EQ(game.store().GetInt("oneTimeOfferValue", missing), 8); // kept from the first run
+    });
+    wallClock += 2.0;
+    run([&](ServicesScene& game) {
+        ASSERT_TRUE(fetched(game));
+        EXPECT_EQ(server.requestCount("/config"), 2);
+        EXPECT_EQ(game.store().GetInt("oneTimeOfferValue", missing), 9);
+    });
 }
 
 TEST_F(RemoteConfigTest, WithoutAUsableDataFolderNothingIsWrittenNorFetched) {
