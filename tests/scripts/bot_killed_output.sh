@@ -11,6 +11,7 @@ trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 level_lines() { grep -c '^level ' "$work/out" || true; }
 
+: >"$work/out" # there before the first look, however late the bot's shell opens it
 "$recess" --headless --bot --levels 1000000 --data-dir "$work/data" >"$work/out" 2>"$work/err" &
 pid=$!
 # Generous: the sanitizer build on a busy machine takes seconds a level.
