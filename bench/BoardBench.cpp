@@ -1,5 +1,6 @@
 // Per-frame cost of a board-cleaning level at its busiest (game logic and physics, headless): the
 // rinse phase with the whole board under foam, the finger scrubbing and painting.
+#include "bench/Percentiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
@@ -81,12 +82,7 @@ void BM_BoardFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
     state.counters["bubbles"] = bubblesAtRinse;
     state.counters["foam_all_over_us"] = foamAllOver; // the one frame that makes 20 bursts at once
 }

@@ -1,5 +1,6 @@
 // Per-frame cost of the commuters bus at its busiest (game logic and physics together, headless): the
 // largest crowd of the table rushing to the first bus until it bursts, and the burst flying apart.
+#include "bench/Percentiles.h"
 #include "engine/time/FrameLoop.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/commuters/CommutersManager.h"
@@ -54,12 +55,7 @@ void BM_CommutersBusiestFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
     state.counters["children"] = static_cast<double>(commuters.howManyKids);
 }
 BENCHMARK(BM_CommutersBusiestFrame)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 // Per-frame cost of a locker level in play, with an object held and dragged across the lockers.
+#include "bench/Percentiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/time/FrameLoop.h"
@@ -46,12 +47,7 @@ void BM_OrganizeFrame(benchmark::State& state) {
     if (lockers.objects().empty() || !lockers.havingSomeFun) {
         state.SkipWithError("no object held in play");
     }
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
 }
 BENCHMARK(BM_OrganizeFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // Per-frame cost of a plank bridge level in play (game logic and physics together, headless): the
 // bot lays the planks, from the longest track on, while the train rolls, planks tip over and texts float.
+#include "bench/Percentiles.h"
 #include "engine/time/FrameLoop.h"
 #include "game/bot/Bot.h"
 #include "game/flow/MiniGamesManager.h"
@@ -15,12 +16,7 @@ namespace {
 
 // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
 void reportSpread(benchmark::State& state, std::vector<double>& frames) {
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
 }
 
 double timedFrame(testing_support::GameHarness& harness) {

@@ -1,4 +1,5 @@
 // Per-frame cost of a Railvex level in play (game logic and physics together, headless).
+#include "bench/Percentiles.h"
 #include "engine/time/FrameLoop.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
@@ -36,13 +37,7 @@ void BM_RailvexFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
 }
 BENCHMARK(BM_RailvexFrame)->Unit(benchmark::kMicrosecond);
 

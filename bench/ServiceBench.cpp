@@ -1,5 +1,6 @@
 // Per-frame cost of a cafeteria level at its busiest: the loaded tray dragged to and fro, with the
 // guide surfaces, drop targets and smoothing at work every frame (game logic and physics, headless).
+#include "bench/Percentiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -68,13 +69,7 @@ void BM_ServiceFrame(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     state.counters["tray_held"] = service.trayMoving ? 1.0 : 0.0;
-    // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
     engine::Log::setQuiet(false);
 }
 BENCHMARK(BM_ServiceFrame)->Unit(benchmark::kMicrosecond);

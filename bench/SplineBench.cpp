@@ -1,4 +1,5 @@
 // One physics step of 200 spline followers on winding splines of 50 points each.
+#include "bench/Percentiles.h"
 #include "engine/core/Scene.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineFollower.h"
@@ -49,13 +50,7 @@ void BM_SplineFollowersStep(benchmark::State& state) {
         steps.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
-    // Step-to-step spread matters as much as the mean: report the median and the 99th percentile.
-    std::sort(steps.begin(), steps.end());
-    const auto at = [&steps](double q) {
-        return steps[static_cast<std::size_t>(q * static_cast<double>(steps.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, steps);
     state.SetItemsProcessed(state.iterations() * splineCount * followersPerSpline);
 }
 BENCHMARK(BM_SplineFollowersStep)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // Per-frame cost of a train rush level in play (game logic and physics together, headless), played
 // by the bot so lane changes, coin picks and the oncoming cars all happen.
+#include "bench/Percentiles.h"
 #include "engine/time/FrameLoop.h"
 #include "game/bot/BotFinger.h"
 #include "game/flow/MiniGamesManager.h"
@@ -39,13 +40,7 @@ void BM_TrainRushFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
 }
 BENCHMARK(BM_TrainRushFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 

@@ -1,5 +1,6 @@
 // Per-frame cost of a train taxi level in play (game logic and physics together, headless): the
 // largest network, every wagon on, the bot swiping at the junctions.
+#include "bench/Percentiles.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/FrameLoop.h"
@@ -54,13 +55,7 @@ void BM_TrainTaxiFrame(benchmark::State& state) {
         frames.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
-    // Frame-to-frame spread matters as much as the mean: report the median and the 99th percentile.
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) {
-        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    bench::reportPercentiles(state, frames);
     state.counters["on_board"] = taxi.currentTrain->getComponent<game::TrainTaxiTrain>()->passengers;
 }
 BENCHMARK(BM_TrainTaxiFrame)->Unit(benchmark::kMicrosecond);
