@@ -5,8 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
-#include "platform/sdl/GlWindow.h"
 #include "platform/sdl/MeshCache.h"
+#include "tests/platform/GlContextTest.h"
 
 #include <array>
 #include <cstring>
@@ -18,24 +18,7 @@ namespace {
 
 using engine::Vector3;
 
-struct WindowMeshCache : ::testing::Test {
-    std::unique_ptr<platform::GlWindow> window;
-
-    void SetUp() override {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no video: " << SDL_GetError();
-        }
-        std::string error;
-        window = platform::GlWindow::create(64, 64, error);
-        if (!window) {
-            GTEST_SKIP() << "no GL context: " << error;
-        }
-    }
-    void TearDown() override {
-        window.reset();
-        SDL_Quit();
-    }
-
+struct WindowMeshCache : testing_support::GlContextTest {
     // The position of vertex `index` as the GPU holds it: eight floats a vertex, position first.
     static Vector3 uploaded(const platform::MeshCache::Buffers& buffers, std::size_t index) {
         constexpr std::size_t stride = 8 * sizeof(float);

@@ -1,6 +1,6 @@
 // The text cache needs a GL context; without one these skip.
-#include "platform/sdl/GlWindow.h"
 #include "platform/sdl/TextCache.h"
+#include "tests/platform/GlContextTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <algorithm>
@@ -13,24 +13,7 @@ namespace {
 
 using platform::TextCache;
 
-struct WindowText : ::testing::Test {
-    std::unique_ptr<platform::GlWindow> window;
-
-    void SetUp() override {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no video: " << SDL_GetError();
-        }
-        std::string error;
-        window = platform::GlWindow::create(64, 64, error);
-        if (!window) {
-            GTEST_SKIP() << "no GL context: " << error;
-        }
-    }
-    void TearDown() override {
-        window.reset();
-        SDL_Quit();
-    }
-
+struct WindowText : testing_support::GlContextTest {
     static std::filesystem::path fonts() {
         return std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts";
     }

@@ -1,8 +1,8 @@
 // The texture cache needs a GL context; without one these skip. What GL holds is read back through a
 // framebuffer, since GL ES cannot read a texture directly.
 #include "engine/render/Texture.h"
-#include "platform/sdl/GlWindow.h"
 #include "platform/sdl/TextureCache.h"
+#include "tests/platform/GlContextTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,24 +14,7 @@ namespace {
 using engine::Color32;
 using engine::Texture;
 
-struct WindowTextureCache : ::testing::Test {
-    std::unique_ptr<platform::GlWindow> window;
-
-    void SetUp() override {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no video: " << SDL_GetError();
-        }
-        std::string error;
-        window = platform::GlWindow::create(64, 64, error);
-        if (!window) {
-            GTEST_SKIP() << "no GL context: " << error;
-        }
-    }
-    void TearDown() override {
-        window.reset();
-        SDL_Quit();
-    }
-
+struct WindowTextureCache : testing_support::GlContextTest {
     static std::vector<Color32> held(GLuint name, const Texture& texture) {
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
