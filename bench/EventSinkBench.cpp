@@ -7,16 +7,13 @@
 
 namespace {
 
-// The writer appends to /dev/null through a link, so the benchmark measures posting, not a disk
-// filling up.
-class NullEventFolder {
+class TempEventFolder {
 public:
-    NullEventFolder() {
+    TempEventFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "recess-bench-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
-        std::filesystem::create_symlink("/dev/null", path_ / engine::EventSink::fileName);
     }
-    ~NullEventFolder() {
+    ~TempEventFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -26,19 +23,15 @@ private:
     std::filesystem::path path_;
 };
 
-// Cost of one post on the calling thread: what a frame pays to send an analytics event.
+// Cost of one post on the calling thread: what a frame pays to send an analytics event. The line is
+// written to a real file at once, rotations included, so this is the whole price of keeping events
+// through a kill.
 void BM_EventSinkPost(benchmark::State& state) {
-    NullEventFolder folder;
-    engine::EventSink sink(folder.path(), engine::steadyServiceClock(), 1 << 20);
-    const nlohmann::json fields = {{"level", 9}};
-    std::size_t posted = 0;
+    TempEventFolder folder;
+    engine::EventSink sink(folder.path());
+    const nlohmann::json fields = {{"level", 9}, {"coins", 120}};
     for (auto _ : state) {
-        sink.post(engine::EventService::Progression, "start", "level_09", fields);
-        if (++posted % 4096 == 0) {
-            state.PauseTiming();
-            sink.flush(); // keeps the queue below its bound, so every post is a real one
-            state.ResumeTiming();
-        }
+        sink.post(engine::EventService::Progression, "complete", "level_09", fields);
     }
 }
 BENCHMARK(BM_EventSinkPost);
