@@ -67,7 +67,8 @@ private:
     void writeRepeats() {
         for (const auto& [text, repeats] : seen_) {
             if (repeats > 0) {
-                append("repeated " + std::to_string(repeats) + " more times: " + text);
+                append("repeated " + std::to_string(repeats) +
+                       (repeats == 1 ? " more time: " : " more times: ") + text);
             }
         }
         seen_.clear();

@@ -14,8 +14,8 @@ namespace engine {
 //
 // The file stays small over endless runs:
 // - a line already in the file during this run is not written again, only counted; each counted line
-//   gets one "repeated N more times: <line>" at rotation, when the file is closed (at exit) and when
-//   the table of seen lines is full (it is then cleared, so memory stays flat);
+//   gets one "repeated N more times: <line>" (in the order of their text) at rotation, when the file is
+//   closed (at exit) and when the table of seen lines is full (it is then cleared, so memory stays flat);
 // - when a line would take the file past its size limit, the file is moved to "<name>.1" (replacing
 //   the older one) and a fresh file is started, in which every line is written once again.
 // Standard error and the sink still see every line.

@@ -21,17 +21,29 @@ struct RemoteConfigService::FetchOutcome {
 
 namespace {
 
-// Keys come from outside: quoted and escaped so a log line stays one line.
+// Keys come from outside: cut, quoted and escaped so a log line stays one short line.
 std::string quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(Log::cut(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// However many keys a document brings with a value of the wrong kind, they make one line.
+void logSkippedKeys(const std::vector<std::string>& keys, std::string_view origin) {
+    constexpr std::size_t named = 3;
+    if (keys.empty()) {
+        return;
+    }
+    std::string line = "remote config: " + std::string(origin) + " " +
+                       (keys.size() == 1 ? "key " : std::to_string(keys.size()) + " keys ");
+    for (std::size_t i = 0; i < keys.size() && i < named; ++i) {
+        line += (i > 0 ? ", " : "") + quoted(keys[i]);
+    }
+    line += keys.size() > named ? ", ... skipped" : " skipped";
+    Log::line(line + ": value is not a string");
 }
 
 ConfigDocument parseLogged(std::string_view text, std::string_view origin) {
     ConfigDocument document = ConfigDocument::parse(text);
-    for (const std::string& key : document.skippedKeys) {
-        Log::line("remote config: " + std::string(origin) + " key " + quoted(key) +
-                  " skipped: value is not a string");
-    }
+    logSkippedKeys(document.skippedKeys, origin);
     return document;
 }
 

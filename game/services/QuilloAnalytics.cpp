@@ -68,12 +68,14 @@ std::optional<int> parseInt32(std::string_view text) {
     return value;
 }
 
-// Remote text is quoted and escaped so that a log line stays one line.
+// Remote text is cut, quoted and escaped so that a log line stays one short line.
 std::string quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(engine::Log::cut(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string printable(std::string text) {
+std::string printable(const std::string& remote) {
+    std::string text = engine::Log::cut(remote);
     for (char& c : text) {
         if (std::iscntrl(static_cast<unsigned char>(c)) != 0) {
             c = '?';

@@ -49,7 +49,7 @@ TEST_F(LogTest, ARepeatedLineIsWrittenOnceAndCountedAtExit) {
 
     EXPECT_EQ(lines(), (std::vector<std::string>{"haptics off", "level 1 won", "level 2 won",
                                                  "repeated 3 more times: haptics off",
-                                                 "repeated 1 more times: level 1 won"}));
+                                                 "repeated 1 more time: level 1 won"}));
 }
 
 TEST_F(LogTest, RotatesAtItsSizeKeepingOneOlderFileAndCountsRepeatsBeforeIt) {
@@ -66,7 +66,7 @@ TEST_F(LogTest, RotatesAtItsSizeKeepingOneOlderFileAndCountsRepeatsBeforeIt) {
     EXPECT_LE(std::filesystem::file_size(file()), limit);
     EXPECT_LE(std::filesystem::file_size(file(".1")), limit + 100); // plus its note of repeats
     EXPECT_FALSE(std::filesystem::exists(file(".2")));
-    EXPECT_EQ(lines(".1").back(), "repeated 1 more times: haptics off");
+    EXPECT_EQ(lines(".1").back(), "repeated 1 more time: haptics off");
     EXPECT_EQ(lines().back(), "haptics off");                     // a new file writes it again
     EXPECT_EQ(lines(".1").size() - 2 + lines().size() - 1, 100u); // no line lost at the rotation
 }
@@ -92,7 +92,7 @@ TEST_F(LogTest, TheTableOfSeenLinesStaysBounded) {
     Log::setFile({});
 
     const std::vector<std::string> written = lines();
-    EXPECT_EQ(std::count(written.begin(), written.end(), "repeated 1 more times: haptics off"), 1);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "repeated 1 more time: haptics off"), 1);
     EXPECT_EQ(written.back(), "haptics off"); // written again once the table was cleared
 }
 
