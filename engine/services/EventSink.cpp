@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -185,7 +186,9 @@ void EventSink::rotate() {
     std::error_code error;
     std::filesystem::rename(path_, older, error);
     if (error) {
-        Log::line("events: cannot move " + path_.string() + " aside (" + error.message() + ")");
+        // Appending on beats losing events; the folder is unlikely to take a later move either.
+        Log::line("events: cannot move " + path_.string() + " aside (" + error.message() + "); it grows on");
+        rotateBytes_ = std::numeric_limits<std::uintmax_t>::max();
     }
 }
 
