@@ -1,39 +1,23 @@
 #include "engine/services/EventSink.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstdint>
 
 namespace {
 
-class TempEventFolder {
-public:
-    TempEventFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "recess-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
-    }
-    ~TempEventFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Cost of one post on the calling thread: what a frame pays to send an analytics event. The line is
-// written to a real file at once, rotations included, so this is the whole price of keeping events
-// through a kill.
-void BM_EventSinkPost(benchmark::State& state) {
-    TempEventFolder folder;
+// What a frame pays to send its events (one, or the burst at a level's end). Each line goes to a real
+// file at once, rotations included, so this is the whole price of keeping events through a kill.
+void BM_EventSinkFrame(benchmark::State& state) {
+    engine::test::TempFolder folder;
     engine::EventSink sink(folder.path());
     const nlohmann::json fields = {{"level", 9}, {"coins", 120}};
     for (auto _ : state) {
-        sink.post(engine::EventService::Progression, "complete", "level_09", fields);
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            sink.post(engine::EventService::Progression, "complete", "level_09", fields);
+        }
     }
 }
-BENCHMARK(BM_EventSinkPost);
+BENCHMARK(BM_EventSinkFrame)->Arg(1)->Arg(8);
 
 } // namespace
