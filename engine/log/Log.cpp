@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace engine {
@@ -146,6 +147,10 @@ std::string Log::cut(std::string_view outside) {
         --end;
     }
     return std::string(outside.substr(0, end)) + "... (" + std::to_string(outside.size()) + " bytes)";
+}
+
+std::string Log::quoted(std::string_view outside) {
+    return nlohmann::json(cut(outside)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace engine

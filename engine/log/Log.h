@@ -40,6 +40,8 @@ public:
     // Text from outside (a remote value, a settings entry) is cut to outsideTextLimit bytes, never
     // inside a UTF-8 sequence, with the full length noted, so no value can flood the log.
     static std::string cut(std::string_view outside);
+    // Cut, then quoted and escaped as a JSON string, so the line also stays one line.
+    static std::string quoted(std::string_view outside);
 };
 
 } // namespace engine

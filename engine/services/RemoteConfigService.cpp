@@ -4,7 +4,6 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/ConfigDocument.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 #include <unistd.h>
@@ -21,11 +20,6 @@ struct RemoteConfigService::FetchOutcome {
 
 namespace {
 
-// Keys come from outside: cut, quoted and escaped so a log line stays one short line.
-std::string quoted(const std::string& text) {
-    return nlohmann::json(Log::cut(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 // However many keys a document brings with a value of the wrong kind, they make one line.
 void logSkippedKeys(const std::vector<std::string>& keys, std::string_view origin) {
     constexpr std::size_t named = 3;
@@ -35,7 +29,7 @@ void logSkippedKeys(const std::vector<std::string>& keys, std::string_view origi
     std::string line = "remote config: " + std::string(origin) + " " +
                        (keys.size() == 1 ? "key " : std::to_string(keys.size()) + " keys ");
     for (std::size_t i = 0; i < keys.size() && i < named; ++i) {
-        line += (i > 0 ? ", " : "") + quoted(keys[i]);
+        line += (i > 0 ? ", " : "") + Log::quoted(keys[i]);
     }
     line += keys.size() > named ? ", ... skipped" : " skipped";
     Log::line(line + ": value is not a string");

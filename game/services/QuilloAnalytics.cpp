@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
@@ -68,12 +67,7 @@ std::optional<int> parseInt32(std::string_view text) {
     return value;
 }
 
-// Remote text is cut, quoted and escaped so that a log line stays one short line.
-std::string quoted(const std::string& text) {
-    return nlohmann::json(engine::Log::cut(text))
-        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
+// Remote text is cut and kept on one line.
 std::string printable(const std::string& remote) {
     std::string text = engine::Log::cut(remote);
     for (char& c : text) {
@@ -100,8 +94,9 @@ void applyNumber(const RemoteNumber& entry, const std::string& text, engine::Set
     if (const std::optional<int> number = parseInt32(text)) {
         store.SetInt(entry.storeKey, *number);
     } else {
-        engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " + quoted(text) +
-                          " is not a whole number; " + entry.storeKey + " keeps its value");
+        engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " +
+                          engine::Log::quoted(text) + " is not a whole number; " + entry.storeKey +
+                          " keeps its value");
     }
 }
 

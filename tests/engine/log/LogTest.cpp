@@ -119,5 +119,12 @@ TEST(LogCut, CutsOutsideTextAtTheLimitWithoutSplittingACharacter) {
     }
 }
 
+TEST(LogCut, QuotedOutsideTextIsOneShortLine) {
+    EXPECT_EQ(Log::quoted("two\nlines \"x\""), R"("two\nlines \"x\"")");
+    const std::string quoted = Log::quoted(std::string(5000, '\n'));
+    EXPECT_EQ(quoted.find('\n'), std::string::npos);
+    EXPECT_LT(quoted.size(), 3 * Log::outsideTextLimit);
+}
+
 } // namespace
 } // namespace engine
