@@ -2,19 +2,12 @@
 
 #include "engine/services/ServiceClock.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <stop_token>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 namespace engine {
 
@@ -30,59 +23,43 @@ std::string_view toString(EventService service);
 
 // Local stand-in for the event services: each event becomes one JSON line
 // {"time":..,"service":..,"kind":..,"name":..,"fields":{..}} appended to events.jsonl in the data folder.
-// post() only queues; a background thread formats and writes, so sending never holds up a frame.
-// The writer wakes every writeInterval, when the queue is half full, on flush() and on destruction,
-// so a post does not pay for waking it. When the queue is full, further events are dropped and the
-// count is logged.
+// post() writes its line at once with a single write() of a few hundred bytes: cheap enough for a
+// frame, and a killed process loses at most the event being posted, like the store loses no change.
+// When a line would take the file past rotateBytes, it is moved to events.jsonl.1 (replacing the
+// older one). A torn last line left by a power loss or a full disk is mended when the file is opened:
+// ended if it is a whole event, dropped otherwise, so every line parses.
 // Safe to post from any thread. Never pass secrets (SDK keys) as fields: the file is plain text.
 class EventSink {
 public:
     static constexpr std::string_view fileName = "events.jsonl";
-    static constexpr std::size_t defaultCapacity = 8192;
-    static constexpr std::chrono::milliseconds writeInterval{50};
+    static constexpr std::uintmax_t defaultRotateBytes = 8 * 1024 * 1024;
 
     EventSink(std::filesystem::path dataFolder, ServiceClock clock = steadyServiceClock(),
-              std::size_t capacity = defaultCapacity);
+              std::uintmax_t rotateBytes = defaultRotateBytes);
     EventSink(const EventSink&) = delete;
     EventSink& operator=(const EventSink&) = delete;
-    // Writes every queued event before it returns.
     ~EventSink();
 
     // `fields` should be an object; null (the default) means none, anything else is kept under "value".
     void post(EventService service, std::string_view kind, std::string_view name, nlohmann::json fields = {});
 
-    // Blocks until every event posted before the call has been handed to the file.
-    void flush();
-
 private:
-    struct Event {
-        double time = 0.0;
-        EventService service = EventService::Analytics;
-        std::string kind;
-        std::string name;
-        nlohmann::json fields;
-    };
-
-    static std::string formatLine(const Event& event);
-    void run(std::stop_token stop);
-    bool writeIsDue(const std::stop_token& stop) const; // under mutex_
-    void writeBatch(const std::vector<Event>& batch);
-    bool openFile();
+    static std::string formatLine(double time, EventService service, std::string_view kind,
+                                  std::string_view name, const nlohmann::json& fields);
+    void write(const std::string& line);         // under mutex_
+    bool openFile();                             // under mutex_
+    void mendTornLine();                         // under mutex_
+    void rotate();                               // under mutex_
+    void reportFailure(const std::string& what); // under mutex_
 
     std::filesystem::path path_;
     ServiceClock clock_;
-    std::size_t capacity_;
-    std::FILE* file_ = nullptr; // writer thread only
+    std::uintmax_t rotateBytes_;
 
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable written_;
-    std::vector<Event> queue_;
-    std::uint64_t acceptedCount_ = 0;
-    std::uint64_t writtenCount_ = 0;
-    std::uint64_t droppedCount_ = 0;
-    std::uint64_t flushTarget_ = 0;
-    std::jthread writer_; // last: starts after the members it uses exist
+    int file_ = -1;
+    std::uintmax_t size_ = 0;
+    std::uint64_t lostCount_ = 0; // events not written since the last failure was logged
 };
 
 } // namespace engine

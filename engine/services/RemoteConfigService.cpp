@@ -5,7 +5,6 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/ConfigDocument.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 #include <unistd.h>
@@ -22,16 +21,19 @@ struct RemoteConfigService::FetchOutcome {
 
 namespace {
 
-// Keys come from outside: quoted and escaped so a log line stays one line.
-std::string quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void logSkipped(const ConfigDocument& document, std::string_view origin) {
-    for (const std::string& key : document.skippedKeys) {
-        Log::line("remote config: " + std::string(origin) + " key " + quoted(key) +
-                  " skipped: value is not a string");
+// However many keys a document brings with a value of the wrong kind, they make one line.
+void logSkippedKeys(const std::vector<std::string>& keys, std::string_view origin) {
+    constexpr std::size_t named = 3;
+    if (keys.empty()) {
+        return;
     }
+    std::string line = "remote config: " + std::string(origin) + " " +
+                       (keys.size() == 1 ? "key " : std::to_string(keys.size()) + " keys ");
+    for (std::size_t i = 0; i < keys.size() && i < named; ++i) {
+        line += (i > 0 ? ", " : "") + Log::quoted(keys[i]);
+    }
+    line += keys.size() > named ? ", ... skipped" : " skipped";
+    Log::line(line + ": value is not a string");
 }
 
 // The task runs on the main thread, and only if the service still exists by then.
@@ -134,7 +136,7 @@ RemoteConfigService::download(const HttpClient& http, const std::string& address
         return failed(response.error);
     }
     ConfigDocument document = ConfigDocument::parse(response.body);
-    logSkipped(document, "fetched");
+    logSkippedKeys(document.skippedKeys, "fetched");
     if (!document.error.empty()) {
         return failed("body refused: " + document.error);
     }
@@ -165,7 +167,7 @@ void RemoteConfigService::loadActivated() {
         return; // first run: nothing activated yet
     }
     ActivatedConfig saved = ActivatedConfig::parse(*text);
-    logSkipped(saved.document, "saved");
+    logSkippedKeys(saved.document.skippedKeys, "saved");
     if (!saved.document.error.empty()) {
         Log::line("remote config: saved values ignored: " + saved.document.error);
         return;

@@ -27,7 +27,7 @@ void ServiceHost::openUrl(const std::string& address) {
         Log::line("open address refused: not an http or https address");
         return;
     }
-    Log::line("open address " + address);
+    Log::line("open address " + Log::cut(address)); // addresses come from the settings file
     if (urlOpener_) {
         urlOpener_(address);
     }

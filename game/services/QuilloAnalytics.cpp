@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
@@ -70,12 +69,9 @@ std::optional<int> parseInt32(std::string_view text) {
     return value;
 }
 
-// Remote text is quoted and escaped so that a log line stays one line.
-std::string quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string printable(std::string text) {
+// Remote text is cut and kept on one line.
+std::string printable(const std::string& remote) {
+    std::string text = engine::Log::cut(remote);
     for (char& c : text) {
         if (std::iscntrl(static_cast<unsigned char>(c)) != 0) {
             c = '?';
@@ -102,8 +98,9 @@ bool applyNumber(const RemoteNumber& entry, const std::string& text, engine::Set
         store.SetInt(entry.storeKey, *number);
         return true;
     }
-    engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " + quoted(text) +
-                      " is not a whole number; " + entry.storeKey + " keeps its value");
+    engine::Log::line(std::string("remote config: ") + entry.remoteKey + " value " +
+                      engine::Log::quoted(text) + " is not a whole number; " + entry.storeKey +
+                      " keeps its value");
     return false;
 }
 

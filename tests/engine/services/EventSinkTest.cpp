@@ -3,12 +3,16 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
-#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -18,13 +22,17 @@ using nlohmann::json;
 
 class EventSinkTest : public ::testing::Test {
 protected:
-    std::unique_ptr<EventSink> makeSink(std::size_t capacity = EventSink::defaultCapacity) {
+    std::unique_ptr<EventSink> makeSink(std::uintmax_t rotateBytes = EventSink::defaultRotateBytes) {
         return std::make_unique<EventSink>(
-            folder.path(), [this] { return now += 0.5; }, capacity);
+            folder.path(), [this] { return now += 0.5; }, rotateBytes);
     }
 
-    std::vector<std::string> lines() const {
-        std::ifstream in(folder.path() / EventSink::fileName);
+    std::filesystem::path file(std::string_view suffix = "") const {
+        return folder.path() / (std::string(EventSink::fileName) + std::string(suffix));
+    }
+
+    std::vector<std::string> lines(std::string_view suffix = "") const {
+        std::ifstream in(file(suffix));
         std::vector<std::string> result;
         for (std::string line; std::getline(in, line);) {
             result.push_back(line);
@@ -33,9 +41,9 @@ protected:
     }
 
     // Every line must be a JSON object on its own.
-    std::vector<json> events() const {
+    std::vector<json> events(std::string_view suffix = "") const {
         std::vector<json> result;
-        for (const std::string& line : lines()) {
+        for (const std::string& line : lines(suffix)) {
             json event = json::parse(line, nullptr, false);
             EXPECT_TRUE(event.is_object()) << line;
             result.push_back(std::move(event));
@@ -52,7 +60,6 @@ TEST_F(EventSinkTest, AppendsOneJsonLinePerEventInPostingOrder) {
     sink->post(EventService::Analytics, "event", "level_started");
     sink->post(EventService::Progression, "start", "level_09", {{"level", 9}});
     sink->post(EventService::Attribution, "event", "ab12cd", {{"revenue", 0.99}, {"currency", "EUR"}});
-    sink->flush();
 
     const std::vector<json> written = events();
     ASSERT_EQ(written.size(), 3u);
@@ -68,34 +75,8 @@ TEST_F(EventSinkTest, AppendsOneJsonLinePerEventInPostingOrder) {
 
     sink = makeSink(); // a later run appends
     sink->post(EventService::Social, "activation", "app");
-    sink->flush();
     ASSERT_EQ(events().size(), 4u);
     EXPECT_EQ(events()[3]["service"], "social");
-}
-
-TEST_F(EventSinkTest, DestructionWritesEverythingStillQueued) {
-    auto sink = makeSink();
-    for (int i = 0; i < 1000; ++i) {
-        sink->post(EventService::Analytics, "event", "e" + std::to_string(i));
-    }
-    sink.reset();
-
-    const std::vector<json> written = events();
-    ASSERT_EQ(written.size(), 1000u);
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        EXPECT_EQ(written[i]["name"], "e" + std::to_string(i));
-    }
-}
-
-TEST_F(EventSinkTest, EventsReachTheFileWithoutAFlush) {
-    auto sink = makeSink();
-    sink->post(EventService::Analytics, "event", "level_started");
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (lines().empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(lines().size(), 1u);
 }
 
 TEST_F(EventSinkTest, PostsFromSeveralThreadsKeepEachThreadsOrder) {
@@ -112,7 +93,6 @@ TEST_F(EventSinkTest, PostsFromSeveralThreadsKeepEachThreadsOrder) {
             });
         }
     }
-    sink->flush();
 
     std::vector<int> next(threads, 0);
     const std::vector<json> written = events();
@@ -128,7 +108,6 @@ TEST_F(EventSinkTest, OddInputStillMakesOneValidLine) {
     sink->post(EventService::Analytics, "two\nlines", "bad \xff utf8");
     sink->post(EventService::Analytics, "event", "number fields", json(5));
     sink->post(EventService::Analytics, "event", "null fields", json());
-    sink->flush();
 
     const std::vector<json> written = events();
     ASSERT_EQ(written.size(), 3u);
@@ -144,9 +123,96 @@ TEST_F(EventSinkTest, AnUnwritableFileIsLoggedAndNeverBlocks) {
     EventSink sink(folder.path() / "occupied" / "data");
 
     sink.post(EventService::Analytics, "event", "lost");
-    sink.flush();
+    sink.post(EventService::Analytics, "event", "lost too");
 
     EXPECT_EQ(log.count("events: cannot open"), 1);
+}
+
+struct TornTail {
+    const char* name;
+    std::string tail;
+    std::size_t linesKept; // of the two whole lines before the tail and the tail itself
+};
+
+class EventSinkTornTailTest : public EventSinkTest, public ::testing::WithParamInterface<TornTail> {};
+
+TEST_P(EventSinkTornTailTest, ReopeningMendsTheLastLineSoEveryLineParses) {
+    const std::string whole = R"({"time":1.0,"service":"analytics","kind":"event","name":"a","fields":{}})";
+    std::ofstream(file(), std::ios::binary) << whole << '\n' << whole << '\n' << GetParam().tail;
+
+    makeSink()->post(EventService::Analytics, "event", "after");
+
+    const std::vector<json> written = events();
+    ASSERT_EQ(written.size(), GetParam().linesKept + 1);
+    EXPECT_EQ(written.back()["name"], "after");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, EventSinkTornTailTest,
+    ::testing::Values(TornTail{"none", "", 2}, TornTail{"cutMidLine", R"({"time":2.0,"serv)", 2},
+                      TornTail{"wholeEventWithoutNewline",
+                               R"({"time":2.0,"service":"social","kind":"k","name":"b","fields":{}})", 3},
+                      TornTail{"longGarbage", std::string(10000, 'x'), 2}),
+    [](const ::testing::TestParamInfo<TornTail>& tail) { return std::string(tail.param.name); });
+
+TEST_F(EventSinkTest, RotatesAtItsSizeKeepingOneOlderFile) {
+    constexpr std::uintmax_t limit = 2000;
+    auto sink = makeSink(limit);
+    for (int i = 0; i < 100; ++i) {
+        sink->post(EventService::Analytics, "event", "e" + std::to_string(i));
+    }
+
+    EXPECT_LE(std::filesystem::file_size(file()), limit);
+    EXPECT_LE(std::filesystem::file_size(file(".1")), limit);
+    EXPECT_FALSE(std::filesystem::exists(file(".2")));
+    // The two files hold the latest events without a gap.
+    std::vector<json> kept = events(".1");
+    const std::vector<json> current = events();
+    kept.insert(kept.end(), current.begin(), current.end());
+    ASSERT_GT(kept.size(), 20u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i]["name"], "e" + std::to_string(100 - kept.size() + i));
+    }
+}
+
+// A child posts a few events a frame and reports each finished frame on a pipe; killed with SIGKILL
+// at once, every event of every frame it reported must be in the file.
+TEST_F(EventSinkTest, AKillLosesNoEventOfAFinishedFrame) {
+    constexpr int eventsPerFrame = 3;
+    int reports[2];
+    ASSERT_EQ(::pipe(reports), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(reports[0]);
+        EventSink sink(folder.path());
+        for (std::int32_t frame = 0;; ++frame) {
+            for (int i = 0; i < eventsPerFrame; ++i) {
+                sink.post(EventService::Progression, "frame", std::to_string(frame), {{"i", i}});
+            }
+            if (::write(reports[1], &frame, sizeof frame) != sizeof frame) {
+                ::_exit(1);
+            }
+        }
+    }
+    ::close(reports[1]);
+    std::int32_t finished = -1;
+    while (finished < 200 && ::read(reports[0], &finished, sizeof finished) == sizeof finished) {
+    }
+    ::kill(child, SIGKILL);
+    for (std::int32_t frame = 0; ::read(reports[0], &frame, sizeof frame) == sizeof frame;) {
+        finished = frame;
+    }
+    ::close(reports[0]);
+    ::waitpid(child, nullptr, 0);
+
+    makeSink(); // reopening mends whatever the kill left
+    const std::vector<json> written = events();
+    ASSERT_GE(written.size(), static_cast<std::size_t>((finished + 1) * eventsPerFrame));
+    for (std::size_t i = 0; i < static_cast<std::size_t>((finished + 1) * eventsPerFrame); ++i) {
+        EXPECT_EQ(written[i]["name"], std::to_string(i / eventsPerFrame));
+        EXPECT_EQ(written[i]["fields"]["i"], i % eventsPerFrame);
+    }
 }
 
 } // namespace

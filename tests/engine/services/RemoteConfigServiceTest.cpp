@@ -5,9 +5,11 @@
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 
@@ -259,8 +261,30 @@ TEST_F(RemoteConfigServiceTest, NonStringEntriesAreSkippedAndTheRestTaken) {
     ASSERT_TRUE(activate(*service));
 
     EXPECT_EQ(service->getKeys(), (std::vector<std::string>{"keysOn", "watchAndGet"}));
-    EXPECT_EQ(log.count("skipped: value is not a string"), 3);
-    EXPECT_EQ(log.count("\"level2Room\""), 1);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(remote config: fetched 3 keys "level2Room", "odd", )"
+                                                     R"("trainHearts" skipped: value is not a string)"}));
+}
+
+TEST_F(RemoteConfigServiceTest, ThousandsOfSkippedLongKeysMakeOneShortLine) {
+    RemoteConfigService::Settings s = settings(server.url("/config"));
+    s.http.maxBodyBytes = 8 * 1024 * 1024;
+    auto service = makeService(std::move(s));
+    nlohmann::json document = {{"a", "1"}};
+    for (int i = 0; i < 5000; ++i) {
+        document[std::to_string(i) + std::string(1000, 'k')] = i;
+    }
+    serve(document.dump());
+    test::LogCapture log;
+
+    ASSERT_EQ(fetch(*service), TaskStatus::Completed);
+
+    ASSERT_EQ(log.count("skipped"), 1);
+    const std::vector<std::string> lines = log.lines();
+    const auto summary = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("skipped") != line.npos;
+    });
+    EXPECT_NE(summary->find("fetched 5000 keys"), std::string::npos) << *summary;
+    EXPECT_LT(summary->size(), 4 * Log::outsideTextLimit);
 }
 
 TEST_F(RemoteConfigServiceTest, CompletionsRunOnlyInsideRunPendingOnItsThread) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 #include <utility>
 
@@ -175,6 +176,21 @@ TEST_F(RemoteConfigTest, ValuesThatAreNoWholeNumberAreSkippedAndTheOthersApply) 
         log.count("OneTimeOffer value \"abc\" is not a whole number; oneTimeOfferValue keeps its value"), 1);
     EXPECT_EQ(log.count("level2Room value \"x\" is not a whole number"), 1);
     EXPECT_EQ(log.count("is not a whole number"), 6);
+}
+
+TEST_F(RemoteConfigTest, LongRemoteValuesAreCutInTheLog) {
+    const std::string flood(100000, '7');
+    serve(
+        nlohmann::json{{"mini_games", flood}, {"skipLevelRv", flood}, {"OneTimeOffer", flood + "x"}}.dump());
+    ServicesScene game(settings(server.url("/config")));
+    ASSERT_TRUE(fetched(game));
+    game::QuilloAnalytics::Instance().GetStringValue("mini_games");
+
+    EXPECT_EQ(log.count("Json start skip level 7777"), 1);
+    EXPECT_EQ(log.count("OneTimeOffer value \"7777"), 1);
+    for (const std::string& line : log.lines()) {
+        EXPECT_LT(line.size(), 2 * engine::Log::outsideTextLimit) << line.substr(0, 80);
+    }
 }
 
 TEST_F(RemoteConfigTest, ASecondFetchWithinTheMinimumIntervalIsThrottled) {
