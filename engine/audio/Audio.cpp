@@ -15,10 +15,6 @@ void Audio::addClip(std::string name, std::shared_ptr<const AudioClip> clip) {
     clips_[std::move(name)] = std::move(clip);
 }
 
-bool Audio::hasClip(std::string_view name) const {
-    return clips_.find(name) != clips_.end();
-}
-
 std::shared_ptr<const AudioClip> Audio::clip(std::string_view name) const {
     const auto it = clips_.find(name);
     if (it == clips_.end()) {
@@ -64,11 +60,6 @@ void Audio::playMusic(std::string_view name, float fadeSeconds) {
         return;
     }
     music_ = std::string(name);
-    startMusic(fadeSeconds);
-}
-
-void Audio::stopMusic(float fadeSeconds) {
-    music_.clear();
     startMusic(fadeSeconds);
 }
 

@@ -28,12 +28,12 @@ public:
 
     // Clips are shared: every scene of a run may use the same synthesised set.
     void addClip(std::string name, std::shared_ptr<const AudioClip> clip);
-    bool hasClip(std::string_view name) const;
+    // The named clip; null, with a log line, when there is none.
+    std::shared_ptr<const AudioClip> clip(std::string_view name) const;
 
     void play(std::string_view name, const SoundVariation& variation = {});
     // Cross-fades to the named loop; the same loop again goes on where it is.
     void playMusic(std::string_view name, float fadeSeconds = defaultMusicFade);
-    void stopMusic(float fadeSeconds = defaultMusicFade);
 
     // Off silences at once what is playing; music switched back on takes up the loop last asked for.
     void setEffectsOn(bool on);
@@ -43,11 +43,10 @@ public:
     bool musicOn() const { return musicOn_; }
     bool paused() const { return paused_; }
 
-    // The loop the game wants now, heard or not; empty for none.
-    const std::string& music() const { return music_; }
     // The loop actually playing: empty when switched off or paused.
     std::string_view audibleMusic() const;
 
+    // Where the sounds are heard; null (headless, or no device) for nowhere.
     void setOutput(AudioOutput* output);
 
     const std::deque<PlayedSound>& recent() const { return recent_; }
@@ -56,7 +55,6 @@ public:
 private:
     using ClipMap = std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>;
 
-    std::shared_ptr<const AudioClip> clip(std::string_view name) const;
     void record(std::string_view name, float volume, float pitch, bool music);
     void startMusic(float fadeSeconds);
     void sendMusic(float fadeSeconds);

@@ -31,7 +31,6 @@ public:
     void mix(std::span<float> out);
 
     int playingVoices() const;
-    bool musicPlaying() const { return music_.clip != nullptr; }
 
 private:
     struct Stream {

@@ -28,7 +28,7 @@ constexpr float buttonY = 130.0F; // from the card's bottom edge
 constexpr float pairOffset = 200.0F;
 constexpr Vector2 switchSize{200.0F, 100.0F};
 constexpr float knobSize = 80.0F;
-constexpr float firstSwitchY = 190.0F; // from the card's centre
+constexpr float firstSwitchY = 160.0F; // from the card's centre
 constexpr float switchSpacing = 140.0F;
 
 struct Popup {
