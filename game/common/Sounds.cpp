@@ -18,7 +18,7 @@ struct SoundSetting {
 constexpr std::array<SoundSetting, soundCount> settings{{
     {"tap", {0.6F, 0.1F, 1.0F, 1.0F}},
     {"button", {0.7F, 0.05F, 0.5F, 1.0F}},
-    {"coin", {0.45F, 0.15F, 2.0F, 1.0F}},
+    {"coin", {0.3F, 0.15F, 2.0F, 1.0F}}, // a burst of them arrives together
     {"key", {0.7F, 0.05F, 0.5F, 1.0F}},
     {"chest", {0.8F, 0.0F, 0.0F, 1.0F}},
     {"win", {0.9F, 0.0F, 0.0F, 1.0F}},

@@ -392,6 +392,7 @@ void CommutersManager::busExploded() {
         part->busExploded();
     }
     setBusColliders(false);
+    Sounds::play(Sound::Hit);
     HapticFeedback::mediumImpact();
 }
 
