@@ -25,7 +25,7 @@ constexpr std::array<SoundSetting, soundCount> settings{{
     {"loss", {0.8F, 0.0F, 0.0F, 1.0F}},
     {"hit", {0.8F, 0.1F, 1.5F, 1.0F}},
     {"whistle", {0.6F, 0.0F, 0.3F, 1.0F}},
-    {"steam", {0.5F, 0.15F, 2.0F, 1.0F}},
+    {"steam", {0.35F, 0.15F, 2.0F, 1.0F}},
     {"foam", {0.35F, 0.2F, 3.0F, 1.0F}},
     {"boarding", {0.55F, 0.1F, 2.0F, 1.0F}},
     {"plankGrow", {0.5F, 0.05F, 0.5F, 1.0F}},

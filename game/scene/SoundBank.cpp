@@ -131,8 +131,9 @@ Clip effect(Sound sound) {
         return made(b.add(hiss(0.0F, 1.0F, 0.15F, {0.05F, 0.5F, 0.3F}, 0.7F, 0.5F)));
     }
     case Sound::Steam: {
-        ClipBuilder b(0.6F);
-        return made(b.add(hiss(0.0F, 0.6F, 1.0F, {0.02F, 3.0F, 0.2F}, 0.9F, 0.35F)), 0.6F);
+        // Short: at full speed the puffs come thirty a second and must not pile up into a roar.
+        ClipBuilder b(0.3F);
+        return made(b.add(hiss(0.0F, 0.3F, 1.0F, {0.01F, 8.0F, 0.1F}, 0.9F, 0.35F)), 0.6F);
     }
     case Sound::Foam: {
         ClipBuilder b(0.3F);
