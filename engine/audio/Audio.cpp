@@ -29,7 +29,11 @@ void Audio::record(std::string_view name, float volume, float pitch, bool music)
     if (recent_.size() > recentLimit) {
         recent_.pop_front();
     }
-    ++counts_[std::string(name)];
+    auto count = counts_.find(name);
+    if (count == counts_.end()) {
+        count = counts_.emplace(std::string(name), 0).first;
+    }
+    ++count->second;
 }
 
 int Audio::playCount(std::string_view name) const {
