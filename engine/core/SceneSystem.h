@@ -14,6 +14,7 @@ enum class SystemOrder {
     Tweens,
     Particles,
     Paint,
+    Audio,
     Render,
     RenderSettings
 };

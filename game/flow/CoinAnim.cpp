@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/common/Sounds.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/HapticFeedback.h"
 
@@ -164,6 +165,7 @@ void CoinAnim::runFadeOut() {
             coinImg->setActive(false);
         }
         HapticFeedback::lightImpact();
+        Sounds::play(Sound::Coin);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
@@ -170,6 +171,7 @@ void Menus::updateWatchAndGet() {
 }
 
 void Menus::prepareMiniGame(int id) {
+    Sounds::play(Music::Menus);
     setFalse();
     setFalse3D();
     show(waitingToPlayMenu, true);
@@ -180,6 +182,7 @@ void Menus::prepareMiniGame(int id) {
 }
 
 void Menus::startMiniGame(int id) {
+    Sounds::play(Music::Play);
     setFalse();
     show(playingMenu, true);
     showEntry(playingMenus, id, true);
@@ -207,6 +210,7 @@ void Menus::showVideo(void (QuilloAds::*purpose)()) {
 }
 
 void Menus::miniGameCompleted(int id) {
+    Sounds::play(Sound::Win);
     setFalse();
     showEntry(miniGameCompletedMenus, id, true);
     currentMiniGameSaved = id;
@@ -238,6 +242,7 @@ void Menus::continueChestMenu() {
 }
 
 void Menus::miniGameFailed(int id) {
+    Sounds::play(Sound::Loss);
     setFalse();
     showEntry(miniGameFailedMenus, id, true);
     auto& loop = MiniGamesManager::Instance();
@@ -325,6 +330,7 @@ void Menus::secondChanceReward() {
 }
 
 void Menus::goToShop() {
+    Sounds::play(Music::Shop);
     show(kidRoomObject, true);
     inShop = true;
     CameraChangeView::Instance().goToShop();
@@ -348,6 +354,7 @@ void Menus::goToShopTutorial() {
 }
 
 void Menus::goToGame() {
+    Sounds::play(Music::Menus);
     show(kidRoomObject, false);
     inShop = false;
     auto& camera = CameraChangeView::Instance();

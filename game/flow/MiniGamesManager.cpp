@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
@@ -183,6 +184,7 @@ void MiniGamesManager::checkStartTap() {
     if (menus.inShop || !menus.loadingIsOver) {
         return;
     }
+    Sounds::play(Sound::Tap);
     startMiniGame();
 }
 

@@ -1,5 +1,6 @@
 #include "game/flow/SettingsScript.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
@@ -16,6 +17,11 @@ void showAll(const SettingsScript::ObjectList& objects, bool visible) {
         }
     }
 }
+
+void showSwitch(const SettingsScript::ObjectList& on, const SettingsScript::ObjectList& off, bool isOn) {
+    showAll(on, isOn);
+    showAll(off, !isOn);
+}
 } // namespace
 
 SettingsScript& SettingsScript::Instance() {
@@ -25,18 +31,44 @@ SettingsScript& SettingsScript::Instance() {
 void SettingsScript::awake() {
     savedStatus();
     checkVibration();
+    checkSound();
+    checkMusic();
 }
 
 void SettingsScript::savedStatus() {
-    vibration = scene().store().GetInt("vibration", 0);
+    engine::SettingsStore& store = scene().store();
+    vibration = store.GetInt("vibration", 0);
+    sound = store.GetInt(soundKey, 1);
+    music = store.GetInt(musicKey, 1);
 }
 
 void SettingsScript::checkVibration() {
     if (vibration != 0 && vibration != 1) {
         return; // a value the switch does not know keeps whatever look it has
     }
-    showAll(vibrationON, vibration == 0);
-    showAll(vibrationOFF, vibration == 1);
+    showSwitch(vibrationON, vibrationOFF, vibration == 0);
+}
+
+void SettingsScript::checkSound() {
+    showSwitch(soundON, soundOFF, sound != 0);
+    scene().system<engine::Audio>().setEffectsOn(sound != 0);
+}
+
+void SettingsScript::changeSound() {
+    sound = sound != 0 ? 0 : 1;
+    scene().store().SetInt(soundKey, sound);
+    checkSound();
+}
+
+void SettingsScript::checkMusic() {
+    showSwitch(musicON, musicOFF, music != 0);
+    scene().system<engine::Audio>().setMusicOn(music != 0);
+}
+
+void SettingsScript::changeMusic() {
+    music = music != 0 ? 0 : 1;
+    scene().store().SetInt(musicKey, music);
+    checkMusic();
 }
 
 void SettingsScript::changeVibration() {

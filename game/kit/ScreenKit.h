@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/common/Sounds.h"
 
 #include <string>
 
@@ -57,6 +58,7 @@ public:
         button.onClick.addListener([ref, operation] {
             if (ref) {
                 (ref.get()->*operation)();
+                Sounds::play(Sound::Button);
             }
         });
     }

@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "game/scene/ConsentPanelBuilder.h"
 #include "game/scene/KidRoomBuilder.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/SoundBank.h"
 #include "game/services/Ads.h"
 #include "game/services/AdsInit.h"
 #include "game/services/GameConfig.h"
@@ -114,6 +116,7 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings,
                       const std::vector<MiniGameListing>& miniGames) {
     // Interface animations (fades, colours) must be known before the first animator starts.
     engine::UiAnimationProperties::registerAll();
+    SoundBank::load(scene.system<engine::Audio>());
     buildManagers(scene, settings);
     engine::Camera& camera = buildCamera(scene);
     engine::Canvas& gameCanvas = engine::Ui::createCanvas(scene, "GameCanvas", 0);

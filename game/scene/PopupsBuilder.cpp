@@ -7,6 +7,8 @@
 #include "game/kit/ScreenKit.h"
 #include "game/kit/ScreenStyle.h"
 
+#include <string>
+
 namespace game {
 
 using engine::GameObject;
@@ -19,13 +21,15 @@ namespace {
 
 // Designer values of the popups.
 constexpr Vector2 promptSize{860.0F, 640.0F};
-constexpr Vector2 settingsSize{820.0F, 720.0F};
+constexpr Vector2 settingsSize{820.0F, 900.0F};
 constexpr float titleY = -120.0F; // from the card's top edge
 constexpr float bodyY = 40.0F;    // from the card's centre
 constexpr float buttonY = 130.0F; // from the card's bottom edge
 constexpr float pairOffset = 200.0F;
 constexpr Vector2 switchSize{200.0F, 100.0F};
 constexpr float knobSize = 80.0F;
+constexpr float firstSwitchY = 160.0F; // from the card's centre
+constexpr float switchSpacing = 140.0F;
 
 struct Popup {
     GameObject& screen;
@@ -118,11 +122,17 @@ void PopupsBuilder::noInternet(Transform& root, Menus& menus) {
 
 void PopupsBuilder::settingsPanel(Transform& root, Menus& menus, SettingsScript& settings) {
     const Popup panel = popup(root, "SettingsMenu", settingsSize, "Settings", nullptr);
-    GameObject& row =
-        ScreenKit::group(panel.card, "VibrationRow", Ui::at({0.5F, 0.5F}, {0.0F, bodyY}, {680.0F, 130.0F}));
-    ScreenKit::label(row.transform(), "Label", Ui::at({0.0F, 0.5F}, {170.0F, 0.0F}, {340.0F, 100.0F}),
-                     "Vibration", S::buttonFont, S::ink, true, engine::Text::Alignment::MiddleLeft);
-    vibrationSwitch(row.transform(), settings);
+    const SwitchRow rows[] = {
+        {"Vibration", "Vibration", settings.vibrationON, settings.vibrationOFF,
+         &SettingsScript::changeVibration},
+        {"Sound", "Sound", settings.soundON, settings.soundOFF, &SettingsScript::changeSound},
+        {"Music", "Music", settings.musicON, settings.musicOFF, &SettingsScript::changeMusic},
+    };
+    float y = firstSwitchY;
+    for (const SwitchRow& row : rows) {
+        switchRow(panel.card, y, row, settings);
+        y -= switchSpacing;
+    }
 
     engine::Button& close = ScreenKit::button(panel.card, "SettingsCloseButton",
                                               Ui::at({0.5F, 0.0F}, {0.0F, buttonY}, S::pairButton), S::blue,
@@ -138,13 +148,17 @@ void PopupsBuilder::settingsPanel(Transform& root, Menus& menus, SettingsScript&
     settings.settingsMenu = panel.screen;
 }
 
-void PopupsBuilder::vibrationSwitch(Transform& row, SettingsScript& settings) {
-    engine::Button& toggle =
-        Ui::createButton(row, "VibrationButton", Ui::at({1.0F, 0.5F}, {-110.0F, 0.0F}, switchSize), S::clear);
-    settings.vibrationON.emplace_back(switchLook(toggle.transform(), "VibrationOn", S::green, "On", true));
-    settings.vibrationOFF.emplace_back(
-        switchLook(toggle.transform(), "VibrationOff", S::mutedInk, "Off", false));
-    ScreenKit::onClick(toggle, settings, &SettingsScript::changeVibration);
+void PopupsBuilder::switchRow(Transform& card, float y, const SwitchRow& row, SettingsScript& settings) {
+    const std::string name(row.name);
+    GameObject& group =
+        ScreenKit::group(card, (name + "Row").c_str(), Ui::at({0.5F, 0.5F}, {0.0F, y}, {680.0F, 130.0F}));
+    ScreenKit::label(group.transform(), "Label", Ui::at({0.0F, 0.5F}, {170.0F, 0.0F}, {340.0F, 100.0F}),
+                     row.label, S::buttonFont, S::ink, true, engine::Text::Alignment::MiddleLeft);
+    engine::Button& toggle = Ui::createButton(group.transform(), name + "Button",
+                                              Ui::at({1.0F, 0.5F}, {-110.0F, 0.0F}, switchSize), S::clear);
+    row.on.emplace_back(switchLook(toggle.transform(), (name + "On").c_str(), S::green, "On", true));
+    row.off.emplace_back(switchLook(toggle.transform(), (name + "Off").c_str(), S::mutedInk, "Off", false));
+    ScreenKit::onClick(toggle, settings, row.change);
 }
 
 } // namespace game

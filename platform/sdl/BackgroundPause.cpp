@@ -1,11 +1,12 @@
 #include "platform/sdl/BackgroundPause.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
 namespace platform {
 
-bool BackgroundPause::handle(const SDL_Event& event, engine::Clock& clock) {
+bool BackgroundPause::handle(const SDL_Event& event, engine::Clock& clock, engine::Audio& audio) {
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -34,16 +35,17 @@ bool BackgroundPause::handle(const SDL_Event& event, engine::Clock& clock) {
         return false;
     }
     const bool was = paused_;
-    update(clock);
+    update(clock, audio);
     return was != paused_;
 }
 
-void BackgroundPause::update(engine::Clock& clock) {
+void BackgroundPause::update(engine::Clock& clock, engine::Audio& audio) {
     const bool shouldPause = !focused_ || minimised_ || background_;
     if (shouldPause == paused_) {
         return;
     }
     paused_ = shouldPause;
+    audio.setPaused(paused_);
     if (paused_) {
         savedTimeScale_ = clock.timeScale();
         clock.setTimeScale(0.0F);

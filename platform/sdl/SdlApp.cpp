@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/services/ServiceHost.h"
@@ -11,6 +12,7 @@
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -66,6 +68,7 @@ public:
         : options_(options), window_(window), scene_(scene), services_(scene.system<engine::ServiceHost>()),
           renderer_(options.fontFolder) {
         haptics_.attach(services_);
+        sound_.attach(scene.system<engine::Audio>());
         services_.setUrlOpener(openInBrowser);
         const bool realTime = !options.screenshot && !options.measureSeconds;
         if (!window.setVsync(realTime) && realTime) {
@@ -76,6 +79,7 @@ public:
         // The scene may outlive the window; it must not call into it afterwards.
         services_.setHapticPlayer({});
         services_.setUrlOpener({});
+        sound_.detach(scene_.system<engine::Audio>());
     }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
@@ -100,6 +104,7 @@ private:
     SdlInput input_;
     BackgroundPause pause_;
     SdlHaptics haptics_;
+    SdlAudio sound_;
     Letterbox letterbox_;
     FrameTimes times_;
     FramePacer pacer_;
@@ -119,7 +124,8 @@ bool Loop::pollEvents() {
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
             return false;
         }
-        if (followLifecycle && pause_.handle(event, scene_.clock()) && pause_.paused()) {
+        if (followLifecycle && pause_.handle(event, scene_.clock(), scene_.system<engine::Audio>()) &&
+            pause_.paused()) {
             input_.releaseAll(scene_.input());
         }
         if (!input_.handle(event, letterbox_, scene_.input())) {

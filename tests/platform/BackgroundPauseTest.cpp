@@ -1,5 +1,8 @@
 #include "platform/sdl/BackgroundPause.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/ClipBuilder.h"
+#include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +24,10 @@ SDL_Event appEvent(Uint32 type) {
 
 struct BackgroundPauseTest : ::testing::Test {
     platform::BackgroundPause pause;
-    engine::Clock clock;
-    bool send(const SDL_Event& e) { return pause.handle(e, clock); }
+    engine::Scene scene;
+    engine::Clock& clock = scene.clock();
+    engine::Audio& audio = scene.system<engine::Audio>();
+    bool send(const SDL_Event& e) { return pause.handle(e, clock, audio); }
 };
 
 TEST_F(BackgroundPauseTest, LosingFocusStopsTimeAndRegainingItRestoresTheScale) {
@@ -53,6 +58,24 @@ TEST_F(BackgroundPauseTest, ATimeScaleTheGameSetMeanwhileIsKept) {
     clock.setTimeScale(0.25F);
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_EQ(clock.timeScale(), 0.25F);
+}
+
+TEST_F(BackgroundPauseTest, NoSoundPlaysInTheBackground) {
+    engine::Tone note;
+    audio.addClip("tap", std::make_shared<engine::AudioClip>(engine::ClipBuilder(0.1F).add(note).build()));
+    note.length = 1.0F;
+    audio.addClip("loop",
+                  std::make_shared<engine::AudioClip>(engine::ClipBuilder(1.0F).add(note).build(0.5F, true)));
+    audio.playMusic("loop");
+    send(appEvent(SDL_APP_DIDENTERBACKGROUND));
+    EXPECT_TRUE(audio.paused());
+    EXPECT_TRUE(audio.audibleMusic().empty());
+    audio.play("tap");
+    EXPECT_EQ(audio.playCount("tap"), 0);
+    send(appEvent(SDL_APP_DIDENTERFOREGROUND));
+    audio.play("tap");
+    EXPECT_EQ(audio.playCount("tap"), 1);
+    EXPECT_EQ(audio.audibleMusic(), "loop");
 }
 
 TEST_F(BackgroundPauseTest, OtherEventsChangeNothing) {

@@ -33,6 +33,19 @@ GameHarness::GameHarness(Options options) : options_(options) {
     } else {
         store_ = engine::SettingsStore::inMemory();
     }
+    buildScene();
+}
+
+void GameHarness::restart() {
+    scene_.reset();
+    if (!dataDir_.empty()) {
+        store_.reset();
+        store_ = engine::SettingsStore::open(dataDir_);
+    }
+    buildScene();
+}
+
+void GameHarness::buildScene() {
     scene_ = std::make_unique<engine::Scene>(options_.seed);
     engine::Scene::setCurrent(scene_.get());
     scene_->setStore(*store_);

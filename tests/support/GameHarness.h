@@ -30,6 +30,10 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
+    // Ends the scene and builds the game again on the same store, as the app's next run would
+    // (with keepStoreOnDisk the store file is closed and opened again).
+    void restart();
+
     engine::Scene& scene() { return *scene_; }
     const engine::Scene& scene() const { return *scene_; }
     engine::SettingsStore& store() { return *store_; }
@@ -57,6 +61,8 @@ public:
     void releaseAt(engine::Vector2 at);
 
 private:
+    void buildScene();
+
     Options options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::SettingsStore> store_;

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/board/BoardManager.h"
 
@@ -42,6 +43,7 @@ void SpongeController::tickHaptics(float dt) {
     timerHaptic += dt;
     if (timerHaptic >= timeBetweenHaptics) {
         timerHaptic = 0.0F;
+        Sounds::play(Sound::Foam);
         HapticFeedback::lightImpact();
     }
 }

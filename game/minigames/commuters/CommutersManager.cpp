@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/flow/PickupTextManager.h"
@@ -286,6 +287,7 @@ void CommutersManager::rushWhileHeld() {
 void CommutersManager::kidEntered() {
     kidsInside += 1;
     totalKidsInside += 1;
+    Sounds::play(Sound::Boarding);
     HapticFeedback::lightImpact();
 }
 
@@ -390,6 +392,7 @@ void CommutersManager::busExploded() {
         part->busExploded();
     }
     setBusColliders(false);
+    Sounds::play(Sound::Hit);
     HapticFeedback::mediumImpact();
 }
 

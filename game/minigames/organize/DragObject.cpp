@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/organize/OrganizeManager.h"
 #include "game/minigames/organize/OrganizeObject.h"
@@ -57,6 +58,7 @@ void DragObject::grab(const engine::Camera& camera) {
     organizeObject->startDragging();
     mZCoord = camera.worldToScreenPoint(transform().position()).z;
     mOffset = transform().position() - pointerWorldPoint(camera);
+    Sounds::play(Sound::Tap);
     HapticFeedback::lightImpact();
 }
 
@@ -82,6 +84,7 @@ void DragObject::drop(const engine::Camera& camera) {
         organizeObject->checkNewSpotNumber(*spot);
     }
     organizeObject->newPosition();
+    Sounds::play(Sound::Tap);
     HapticFeedback::lightImpact();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
@@ -133,6 +134,7 @@ void PlankManager::pulseWhileHolding(float dt) {
     timerHaptic += dt;
     if (timerHaptic >= timeBetweenHaptics) {
         timerHaptic = 0.0F;
+        Sounds::play(Sound::PlankGrow);
         HapticFeedback::lightImpact(); // it honours "vibration" itself
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/ObstacleHit.h"
@@ -113,6 +114,7 @@ void RailvexManager::changeLevel() {
 }
 
 void RailvexManager::startMiniGame() {
+    Sounds::play(Sound::Whistle);
     force = 0.0F;
     phase = Phase::Running;
     speed = 0.0F;
@@ -183,6 +185,7 @@ void RailvexManager::pulseWhileAccelerating(float dt) {
     timerHaptic += dt;
     if (timerHaptic >= timeBetweenHaptics) {
         timerHaptic = 0.0F;
+        Sounds::play(Sound::Steam);
         HapticFeedback::lightImpact();
     }
 }
@@ -280,6 +283,7 @@ void RailvexManager::reachedEnd() {
 }
 
 void RailvexManager::obstacleHit() {
+    Sounds::play(Sound::Hit);
     HapticFeedback::heavyImpact();
     const int hearts = scene().store().GetInt("trainHearts", 1);
     const int livesBefore = livesLeft;

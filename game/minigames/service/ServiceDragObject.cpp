@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/service/ServiceManager.h"
 #include "game/minigames/service/ServiceObject.h"
@@ -51,6 +52,7 @@ void ServiceDragObject::onMouseDown() {
     mZCoord = ServicePointer::screenDepth(scene(), at);
     mOffset = at - pointerWorldPoint();
     manager.pickedObject();
+    Sounds::play(Sound::Tap);
     HapticFeedback::lightImpact();
 }
 
@@ -85,6 +87,7 @@ void ServiceDragObject::onMouseUp() {
         serviceObject->defaultPosition();
     }
     ServiceManager::Instance().releasedObject();
+    Sounds::play(Sound::Tap);
     HapticFeedback::lightImpact();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/ticket/TicketManager.h"
 
@@ -38,6 +39,7 @@ void TicketNumber::fixedUpdate() {
         manager.pressedNumber(number);
     }
     animButton();
+    Sounds::play(Sound::Keypad);
     HapticFeedback::lightImpact();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/trainrush/TrainRushCoin.h"
 #include "game/minigames/trainrush/TrainRushManager.h"
@@ -31,15 +32,18 @@ void TrainRushCollider::onTriggerEnter(engine::Collider& other) {
     if (volume.compareTag("Coin")) {
         if (auto* coin = volume.getComponent<TrainRushCoin>()) {
             coin->pickCoin();
+            Sounds::play(Sound::Coin);
             HapticFeedback::lightImpact();
         }
     }
     if (volume.compareTag("Obstacle")) {
         manager.crash();
+        Sounds::play(Sound::Hit);
         HapticFeedback::heavyImpact();
     }
     if (volume.compareTag("MovingObstacle")) {
         manager.crash();
+        Sounds::play(Sound::Hit);
         if (TrainRushMovingObstacle* obstacle = obstacleOf(volume)) {
             obstacle->stopObstacle();
         }

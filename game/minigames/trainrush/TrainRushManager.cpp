@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/store/SettingsStore.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/trainrush/TrainRushCoin.h"
@@ -149,6 +150,7 @@ void TrainRushManager::SwipeMouse() {
     secondPressPos = swipe->end;
     const engine::Vector2 travel = swipe->end - swipe->start;
     currentSwipe = travel / travel.magnitude(); // a recognised swipe always has some travel
+    Sounds::play(Sound::Swipe);
     switch (swipe->direction) {
     case engine::SwipeDirection::Up:
         engine::Log::line("up swipe");

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/common/SceneInstance.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/traintaxi/ArrowMaterial.h"
@@ -248,6 +249,7 @@ void TrainTaxiManager::turn(bool offered, int direction, const char* log) {
     clearTurns();
     trainMove();
     engine::Log::line(log);
+    Sounds::play(Sound::Swipe);
     HapticFeedback::lightImpact();
 }
 

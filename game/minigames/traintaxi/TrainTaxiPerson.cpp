@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/Sounds.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/traintaxi/TrainTaxiManager.h"
 #include "game/minigames/traintaxi/TrainTaxiTrain.h"
@@ -74,6 +75,7 @@ void TrainTaxiPerson::hop(float dt) {
     if (movingTime >= jumpTime) {
         moveToTrain = false;
         person->setActive(false);
+        Sounds::play(Sound::Boarding);
         HapticFeedback::lightImpact();
     }
 }
