@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for N inputs (default 100000), all targets at once, each split over FUZZ_JOBS
 # processes (default 1) that share one corpus in build/fuzz/corpus. FUZZ_SECONDS caps each process's
-# time (the test command's smoke). An input that fails is kept in build/fuzz/findings and the script
-# exits non-zero. Usage: scripts/fuzz.sh [N] [target...]
+# time (the test command's smoke). Each run logs to a folder of its own in build/fuzz/logs; an input
+# that fails is kept in build/fuzz/findings and the script exits non-zero.
+# Usage: scripts/fuzz.sh [N] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,8 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${BUILD_JOBS:-6}"
 work=$PWD/build/fuzz
-mkdir -p "$work/findings" "$work/logs"
+logs=$work/logs/$(date +%Y%m%d-%H%M%S)-$$
+mkdir -p "$work/findings" "$logs"
 
 # The store's seeds are database files as the game and the sqlite3 shell write them.
 seed_store() {
@@ -37,7 +39,7 @@ seed_store() {
 max_len() {
     case $1 in
     settings_rows_fuzz) echo 16384 ;;
-    rotation_fuzz) echo 256 ;;
+    rotation_fuzz) echo 64 ;; # three orders of the longest kind
     *) echo 4096 ;;
     esac
 }
@@ -51,7 +53,7 @@ run_target() {
     for ((job = 0; job < jobs; job++)); do
         "$work/fuzz/$target" -runs="$per_job" "${time_cap[@]}" -max_len="$(max_len "$target")" -seed=$((job + 1)) \
             -artifact_prefix="$work/findings/$target-" -print_final_stats=1 "$corpus" "$seeds" \
-            >"$work/logs/$target.$job.log" 2>&1 &
+            >"$logs/$target.$job.log" 2>&1 &
         pids+=($!)
     done
     local failed=0 pid
@@ -59,10 +61,10 @@ run_target() {
         wait "$pid" || failed=1
     done
     local total
-    total=$(cat "$work/logs/$target".*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+    total=$(cat "$logs/$target".*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
         awk '{n += $1} END {print n + 0}')
     if ((failed)); then
-        echo "$target: FINDING after $total inputs; see $work/logs/$target.*.log and $work/findings"
+        echo "$target: FINDING after $total inputs; see $logs/$target.*.log and $work/findings"
         return 1
     fi
     echo "$target: $total inputs in $jobs process(es), no finding"
