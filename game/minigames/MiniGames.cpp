@@ -10,10 +10,8 @@ namespace game {
 
 std::vector<MiniGameListing> MiniGames::all() {
     return {
-        {"railvex", &RailvexMiniGame::build},
-        {"organize", &OrganizeMiniGame::build},
-        {"trainrush", &TrainRushMiniGame::build},
-        {"service", &ServiceMiniGame::build},
+        {"railvex", &RailvexMiniGame::build},     {"organize", &OrganizeMiniGame::build},
+        {"trainrush", &TrainRushMiniGame::build}, {"service", &ServiceMiniGame::build},
         {"ticket", &TicketMiniGame::build},
     };
 }
