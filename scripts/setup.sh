@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libpng-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 python3
   dpkg-dev file desktop-file-utils librsvg2-bin lintian
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

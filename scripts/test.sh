@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the formatting, then builds and runs every test: the warnings-as-errors
-# build, then the sanitizer build. Exits non-zero on the first failure.
+# build, then the sanitizer build, then a short run of each fuzz target. Exits non-zero on the first
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,6 @@ for preset in ci sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs" --timeout 900
 done
+
+echo "== fuzz"
+FUZZ_SECONDS=20 bash scripts/fuzz.sh 1000000

@@ -75,6 +75,22 @@ double readNumber(const Json& object, const char* name, double fallback, double 
     return it->get<double>();
 }
 
+// Absent is the default; any other text, or a value of another type, is reported.
+std::string readConsentState(const Json& object) {
+    const auto it = object.find("adConsentState");
+    if (it == object.end()) {
+        return "unknown";
+    }
+    if (it->is_string()) {
+        const auto& state = it->get_ref<const std::string&>();
+        if (state == "unknown" || state == "applies" || state == "does_not_apply") {
+            return state;
+        }
+    }
+    engine::Log::line("settings: adConsentState must be unknown, applies or does_not_apply");
+    return "unknown";
+}
+
 void readTokens(const Json& tokens, AttributionTokens& t) {
     const std::vector<std::pair<const char*, std::string*>> fields{
         {"levelCompleted", &t.levelCompleted},
@@ -128,12 +144,7 @@ GameSettings GameSettings::fromJson(const std::string& text) {
         readNumber(doc, "remoteMinimumFetchIntervalSeconds", s.remoteMinimumFetchIntervalSeconds, 0, 1e7);
     s.adLoadLatencySeconds = readNumber(doc, "adLoadLatencySeconds", s.adLoadLatencySeconds, 0, 600);
     s.adFillRate = readNumber(doc, "adFillRate", s.adFillRate, 0, 1);
-    const std::string consent = doc.value("adConsentState", std::string("unknown"));
-    if (consent == "unknown" || consent == "applies" || consent == "does_not_apply") {
-        s.adConsentState = consent;
-    } else {
-        engine::Log::line("settings: adConsentState must be unknown, applies or does_not_apply");
-    }
+    s.adConsentState = readConsentState(doc);
     return s;
 }
 

@@ -34,6 +34,9 @@ TEST(GameSettings, MalformedValuesAreReportedAndLeftUnused) {
         {R"({"attributionTokens": {"level5": "ab c12"}})", "attribution token level5"},
         {R"j({"storeUrl": "javascript:alert(1)"})j", "storeUrl is not an http or https address"},
         {R"({"adFillRate": 3})", "adFillRate is out of range"},
+        {R"({"adConsentState": "maybe"})", "adConsentState must be"},
+        {R"({"adConsentState": 1})", "adConsentState must be"},
+        {R"({"adConsentState": null})", "adConsentState must be"},
         {R"(not json)", "not a JSON object"},
     };
     for (const Case& c : cases) {
@@ -43,6 +46,7 @@ TEST(GameSettings, MalformedValuesAreReportedAndLeftUnused) {
         EXPECT_TRUE(s.tokens.level5.empty()) << c.json;
         EXPECT_TRUE(s.storeUrl.empty()) << c.json;
         EXPECT_EQ(s.adFillRate, 1.0) << c.json;
+        EXPECT_EQ(s.adConsentState, "unknown") << c.json;
     }
 }
 
