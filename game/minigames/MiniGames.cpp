@@ -2,6 +2,8 @@
 
 #include "game/minigames/board/BoardMiniGame.h"
 #include "game/minigames/commuters/CommutersMiniGame.h"
+#include "game/minigames/inactive/catch/CatchMiniGame.h"
+#include "game/minigames/inactive/ropejump/RopeJumpMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/plank/PlankMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
@@ -23,6 +25,8 @@ std::vector<MiniGameListing> MiniGames::all() {
         {"trainrush", &TrainRushMiniGame::build},
         {"service", &ServiceMiniGame::build},
         {"ticket", &TicketMiniGame::build},
+        {"catch", &CatchMiniGame::build},
+        {"ropejump", &RopeJumpMiniGame::build},
     };
 }
 
