@@ -3,6 +3,7 @@
 #include "game/minigames/board/BoardMiniGame.h"
 #include "game/minigames/commuters/CommutersMiniGame.h"
 #include "game/minigames/inactive/catch/CatchMiniGame.h"
+#include "game/minigames/inactive/papertoss/PaperTossMiniGame.h"
 #include "game/minigames/inactive/ropejump/RopeJumpMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/plank/PlankMiniGame.h"
@@ -27,6 +28,7 @@ std::vector<MiniGameListing> MiniGames::all() {
         {"ticket", &TicketMiniGame::build},
         {"catch", &CatchMiniGame::build},
         {"ropejump", &RopeJumpMiniGame::build},
+        {"papertoss", &PaperTossMiniGame::build},
     };
 }
 
