@@ -178,12 +178,11 @@ GameObject& buildBucket(Scene& scene, Transform& set, PaperTossManager& manager,
     outline.setActive(false);
     launcher.bucketOutline.emplace_back(outline);
 
-    GameObject& marker = Props::group(scene, &bin.transform(), "Marker");
+    GameObject& marker = Props::group(scene, &bin.transform(), "Marker", {-0.15F, h + 0.3F, 0});
     GameObject& arrow = Props::group(scene, &marker.transform(), "Arrow");
     Props::shape(scene, &arrow.transform(), "Tip", Shape::Cone, {0, 0.0F, 0}, {0.2F, 0.25F, 0.2F},
                  outlineColor, {180.0F, 0, 0});
     SceneKit::bobWhileActive(marker, "Arrow");
-    arrow.transform().setLocalPosition({0, h + 0.5F, 0});
     bin.addComponent<BucketIndicator>().indicator = marker;
 
     engine::AnimationClip appear("appear", 0.3F);
@@ -206,8 +205,8 @@ GameObject& ball(Scene& scene) {
     const float d = ballRadius * 2.0F;
     toss.papers.emplace_back(
         Props::shape(scene, &root.transform(), "Crumple", Shape::Sphere, {}, {d, d, d}, paper));
-    toss.papers.emplace_back(Props::shape(scene, &root.transform(), "Crumple", Shape::RoundedBox, {},
-                                          {d, d * 0.9F, d}, paper, {20.0F, 35.0F, 10.0F}));
+    toss.papers.emplace_back(Props::shape(scene, &root.transform(), "Crumple", Shape::Sphere, {},
+                                          {d * 0.85F, d, d * 0.9F}, paper, {20.0F, 35.0F, 10.0F}));
     toss.papers.emplace_back(Props::shape(scene, &root.transform(), "Crumple", Shape::Sphere, {},
                                           {d * 1.1F, d * 0.8F, d}, Color::hex(0xFFF3BF), {0, 0, 30.0F}));
     return root;
