@@ -9,12 +9,14 @@
 #include "game/minigames/inactive/ropejump/RopeJumpManager.h"
 #include "game/minigames/inactive/ropejump/RopeJumpOtherKid.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
+using engine::Vector3;
 using game::MiniGamesManager;
 using game::RopeJumpBuilder;
 using game::RopeJumpManager;
@@ -158,6 +160,26 @@ TEST_F(RopeJumpPlay, ASecondChanceBringsThePlayerBackAndKeepsTheKidsOut) {
     EXPECT_FALSE(kid(rope.player).finished);
     EXPECT_TRUE(kid(rope.player)._animatedModel->activeSelf());
     EXPECT_EQ(rope.finishedKids, out);
+}
+
+TEST_F(RopeJumpPlay, ALimpTwinTakesTheAnimatedPoseAndWarnsWhenTheTreesDiffer) {
+    startLevel(0);
+    game::RopeJumpOtherKid& player = kid(rope.player);
+    engine::Transform& body = *player._animatedModel->transform().find("Body");
+    body.setLocalPosition({0.0F, 0.4F, 0.0F}); // mid-jump
+    body.setLocalEulerAngles({0.0F, 30.0F, 0.0F});
+    const Vector3 head = body.find("Head")->position();
+    player.goLimp();
+    EXPECT_LT(Vector3::distance(player._ragdoll->transform().find("Body")->find("Head")->position(), head),
+              1e-3F);
+    EXPECT_FALSE(player._animatedModel->activeSelf());
+
+    engine::test::LogCapture log;
+    game::RopeJumpOtherKid& other = kid(rope.otherKids[0]);
+    harness.scene().createObject("Extra", &other._ragdoll->transform());
+    other.goLimp();
+    EXPECT_EQ(log.count("Invalid transform copy, they need to match transform hierarchies"), 1);
+    EXPECT_TRUE(other._ragdoll->activeSelf()) << "the kid still goes limp";
 }
 
 TEST(RopeJumpBot, WinsALevel) {
