@@ -156,10 +156,16 @@ TEST_F(RopeJumpPlay, ASecondChanceBringsThePlayerBackAndKeepsTheKidsOut) {
     rope.canJumpProbability = 0.0F;
     ASSERT_TRUE(harness.runUntil([&] { return loop.phase() == Phase::Lost; }, 2.0));
     const int out = rope.finishedKids;
-    rope.secondChance();
+    const int turns = rope.currentJump;
+    loop.secondChanceMiniGame();
     EXPECT_FALSE(kid(rope.player).finished);
     EXPECT_TRUE(kid(rope.player)._animatedModel->activeSelf());
     EXPECT_EQ(rope.finishedKids, out);
+    EXPECT_EQ(rope.currentJump, turns);
+    harness.tap(harness.screenCenter());
+    ASSERT_TRUE(rope.playing);
+    harness.frame();
+    EXPECT_EQ(loop.phase(), Phase::Playing) << "the revived round starts on safe ground";
 }
 
 TEST_F(RopeJumpPlay, ALimpTwinTakesTheAnimatedPoseAndWarnsWhenTheTreesDiffer) {

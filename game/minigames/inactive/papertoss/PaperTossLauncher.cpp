@@ -99,7 +99,8 @@ void PaperTossLauncher::createNewPaper() {
             scene().destroy(ball->gameObject());
         }
     }
-    if (currentPaper && !currentPaper->thrown) {
+    // A ball on its way out (destroyed this frame) is no ball in hand.
+    if (currentPaper && !currentPaper->thrown && !currentPaper->gameObject().destroyPending()) {
         return;
     }
     if (!objToLaunch) {

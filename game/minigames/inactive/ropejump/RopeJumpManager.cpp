@@ -189,14 +189,13 @@ void RopeJumpManager::startMiniGame() {
     }
 }
 
+// The turn count and the kids already out carry on; the revived kid starts on safe ground, since the
+// round was lost while the rope swept it.
 void RopeJumpManager::secondChance() {
     playing = false;
-    resetRound();
+    jumping = false;
+    canBeOnTheGround = true;
     newPositions(true);
-    // The kids already out stay out.
-    for (const int out : kidFinished) {
-        finishedKids += out;
-    }
 }
 
 void RopeJumpManager::stopMiniGame() {
