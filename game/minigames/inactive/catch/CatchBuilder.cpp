@@ -47,7 +47,7 @@ constexpr float fenceHeight = 0.7F;
 constexpr float playerMaxSpeed = 0.05F; // ground units per physics step
 constexpr Vector3 kidReach{0.55F, 1.2F, 0.55F};
 constexpr Vector3 playerBody{0.4F, 1.2F, 0.4F};
-constexpr float stickY = 330.0F;
+constexpr float stickY = 250.0F;
 constexpr engine::Vector2 stickArea{340.0F, 340.0F};
 constexpr engine::Vector2 stickKnob{150.0F, 150.0F};
 

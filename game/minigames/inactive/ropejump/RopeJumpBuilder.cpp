@@ -33,11 +33,11 @@ using Shape = Props::Shape;
 namespace {
 
 // Designer values of the rope and the row.
-constexpr float placeSpacing = 1.05F;
+constexpr float placeSpacing = 0.88F;
 constexpr float ropePivotY = 1.1F;
 constexpr float ropeRadius = 1.04F;
-constexpr float ropeLength = 8.8F;
-constexpr float turnerX = 4.5F;
+constexpr float ropeLength = 7.6F;
+constexpr float turnerX = 3.9F;
 constexpr float facingCamera = 180.0F;
 constexpr float jumpHeight = 0.75F;
 constexpr Vector3 limpBox{0.5F, 1.3F, 0.4F};

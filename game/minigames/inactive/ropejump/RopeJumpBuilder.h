@@ -28,8 +28,8 @@ public:
     static constexpr float fallCheck = 0.5F;
     static constexpr float safeFrom = 0.6F;
     static constexpr float jumpSeconds = 0.6F;
-    static constexpr engine::Vector3 eye{0.0F, 3.6F, -15.5F};
-    static constexpr engine::Vector3 eyeAngles{4.0F, 0.0F, 0.0F};
+    static constexpr engine::Vector3 eye{0.0F, 3.1F, -13.0F};
+    static constexpr engine::Vector3 eyeAngles{1.0F, 0.0F, 0.0F};
 
     static Result build(engine::Scene& scene);
 };
