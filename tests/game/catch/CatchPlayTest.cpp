@@ -158,6 +158,22 @@ TEST_F(CatchPlay, TouchingATeacherLosesAndKeepsTheLevel) {
     EXPECT_EQ(chase.levelCatch, 2);
 }
 
+TEST_F(CatchPlay, ASecondChanceKeepsTheCaughtKidsAndGivesTheStickBack) {
+    startLevel(2);
+    chase.kidCaught(0, *chase.otherKids[0]);
+    chase.levelFailed();
+    ASSERT_EQ(loop.phase(), Phase::Lost);
+    EXPECT_FALSE(chase.joyStick->activeSelf());
+    loop.secondChanceMiniGame();
+    EXPECT_TRUE(kid(0).caught);
+    EXPECT_FALSE(kid(1).caught);
+    EXPECT_EQ(chase.finishedStudents, 1);
+    EXPECT_TRUE(chase.joyStick->activeSelf());
+    EXPECT_LT(Vector3::distance(playerAt(), chase.playerPos->transform().position()), 0.01F);
+    harness.tap(harness.screenCenter());
+    EXPECT_TRUE(chase.playing);
+}
+
 TEST_F(CatchPlay, TheLastLevelWrapsToTheFirst) {
     startLevel(12);
     chase.levelPlaygroundType = 2;
