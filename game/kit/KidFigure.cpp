@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/kit/Props.h"
 
 #include <utility>
@@ -52,6 +53,12 @@ engine::GameObject& KidFigure::build(engine::Scene& scene, engine::Transform* pa
                      {0.11F, 0.2F, 0.11F}, look.shirt);
     }
     return root;
+}
+
+engine::MeshRenderer* KidFigure::shirtOf(const engine::GameObject& figure) {
+    const engine::Transform* body = figure.transform().find("Body");
+    const engine::Transform* shirt = body != nullptr ? body->find("Shirt") : nullptr;
+    return shirt != nullptr ? shirt->gameObject().getComponent<engine::MeshRenderer>() : nullptr;
 }
 
 std::shared_ptr<engine::AnimatorController> KidFigure::walkController() {

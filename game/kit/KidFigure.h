@@ -7,6 +7,7 @@
 namespace engine {
 class AnimatorController;
 class GameObject;
+class MeshRenderer;
 class Scene;
 class Transform;
 } // namespace engine
@@ -26,6 +27,8 @@ public:
     // The figure's root; the shirt is the child "Body/Shirt".
     static engine::GameObject& build(engine::Scene& scene, engine::Transform* parent, const char* name,
                                      const Look& look);
+    // The shirt's renderer of a figure `build` made: the part that tells kids apart.
+    static engine::MeshRenderer* shirtOf(const engine::GameObject& figure);
     // Idle, a bouncing walk while the bool "walking" is set and a slower one while "slowWalk" is.
     static std::shared_ptr<engine::AnimatorController> walkController();
 };

@@ -85,18 +85,18 @@ void buildFence(Scene& scene, Transform& parent, Color color) {
         {{fenceMaxX, y, midZ}, {0.12F, fenceHeight, lengthZ}},
     }};
     for (const auto& [at, size] : sides) {
-        for (const float rail : {0.35F, 0.65F}) {
-            Props::box(scene, &parent, "Rail", {at.x, fenceHeight * rail / 0.65F, at.z},
-                       {size.x, 0.08F, size.z}, color);
+        for (const float railY : {0.38F, fenceHeight}) {
+            Props::box(scene, &parent, "Rail", {at.x, railY, at.z}, {size.x, 0.08F, size.z}, color);
         }
         SceneKit::staticBox(Props::group(scene, &parent, "FenceWall", at), {}, size);
     }
+    // A post about every metre along each side.
     for (float x = fenceMinX; x <= fenceMaxX + 0.01F; x += 1.02F) {
         for (const float z : {fenceMinZ, fenceMaxZ}) {
             Props::box(scene, &parent, "Post", {x, y, z}, {0.1F, fenceHeight, 0.1F}, color);
         }
     }
-    for (float z = fenceMinZ; z <= fenceMaxZ + 0.01F; z += 1.0F) {
+    for (float z = fenceMinZ + 1.0F; z < fenceMaxZ; z += 1.0F) {
         for (const float x : {fenceMinX, fenceMaxX}) {
             Props::box(scene, &parent, "Post", {x, y, z}, {0.1F, fenceHeight, 0.1F}, color);
         }
@@ -152,17 +152,14 @@ void buildKids(Scene& scene, Transform& yard, CatchManager& manager) {
         other.rb = SceneKit::kinematicBody(kid, 1.0F);
         SceneKit::boxCollider(kid, {0, kidReach.y * 0.5F, 0}, kidReach, true);
         manager.otherKids.emplace_back(kid);
-        manager.rendOtherStudent.emplace_back(kid.transform()
-                                                  .find("Model")
-                                                  ->find("Body")
-                                                  ->find("Shirt")
-                                                  ->gameObject()
-                                                  .getComponent<engine::MeshRenderer>());
+        manager.rendOtherStudent.emplace_back(
+            *KidFigure::shirtOf(kid.transform().find("Model")->gameObject()));
     }
     for (int i = 0; i < CatchBuilder::teacherCount; ++i) {
         engine::Ref<engine::Animator> animator;
-        GameObject& teacher = walker(scene, yard, i == 0 ? "Teacher0" : "Teacher1",
-                                     {teacherCoat, Color::hex(0x6B6B6B), 1.35F}, animator);
+        const std::string name = "Teacher" + std::to_string(i);
+        GameObject& teacher =
+            walker(scene, yard, name.c_str(), {teacherCoat, Color::hex(0x6B6B6B), 1.35F}, animator);
         teacher.setTag("TeacherCatch");
         auto& watch = teacher.addComponent<CatchTeacher>();
         watch.animator = animator;

@@ -150,10 +150,6 @@ engine::Ref<engine::ParticleSystem> dust(Scene& scene, Transform& kid) {
     return puff;
 }
 
-engine::Ref<engine::MeshRenderer> shirtOf(GameObject& figure) {
-    return figure.transform().find("Body")->find("Shirt")->gameObject().getComponent<engine::MeshRenderer>();
-}
-
 RopeJumpOtherKid& buildKid(Scene& scene, Transform& set, const char* name, const KidFigure::Look& look,
                            const std::shared_ptr<engine::AnimatorController>& controller, bool isPlayer) {
     GameObject& root = Props::group(scene, &set, name, {}, {0, facingCamera, 0});
@@ -197,8 +193,8 @@ void buildKids(Scene& scene, Transform& set, RopeJumpManager& manager) {
             {shirts[static_cast<std::size_t>(i) % shirts.size()], hairs[static_cast<std::size_t>(i)]},
             controller, false);
         manager.otherKids.emplace_back(kid.gameObject());
-        manager.rendOtherStudent.push_back(shirtOf(*kid._animatedModel));
-        manager.rendRagdollStudent.push_back(shirtOf(*kid._ragdoll));
+        manager.rendOtherStudent.emplace_back(*KidFigure::shirtOf(*kid._animatedModel));
+        manager.rendRagdollStudent.emplace_back(*KidFigure::shirtOf(*kid._ragdoll));
     }
     for (const float x : {-3.0F, -2.0F, -1.0F, 1.0F, 2.0F, 3.0F}) {
         manager.otherKidsPosition.emplace_back(
