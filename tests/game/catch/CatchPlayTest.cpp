@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bot/Bot.h"
 #include "game/flow/MiniGameId.h"
 #include "game/flow/MiniGamesManager.h"
@@ -108,12 +109,18 @@ TEST_F(CatchPlay, TheStickWalksTheKidUpTheScreenAndLettingGoStopsIt) {
     EXPECT_LT(moved.x, -0.8F) << "screen up is down the yard, towards -X";
     EXPECT_NEAR(moved.z, 0.0F, 0.05F);
     EXPECT_TRUE(chase.joystickController->inWalk);
+    EXPECT_NEAR(chase.joyStick->transform().localScale().x, 0.8F, 1e-3F) << "the pressed stick eases out";
     harness.release();
     harness.seconds(0.1);
     const Vector3 stopped = playerAt();
     harness.seconds(0.3);
     EXPECT_LT(Vector3::distance(playerAt(), stopped), 0.01F);
     EXPECT_TRUE(chase.joystickController->inIdle);
+    EXPECT_NEAR(chase.joyStick->transform().localScale().x, 0.75F, 1e-3F);
+    const auto* area = chase.joyStick->getComponent<engine::RectTransform>();
+    const engine::Vector2 rest{chase.joystickController->initialPosition.x,
+                               chase.joystickController->initialPosition.y};
+    EXPECT_LT((area->screenPosition() - rest).magnitude(), 0.5F) << "the stick slides back to its place";
 }
 
 TEST_F(CatchPlay, CatchingTheLevelsKidsWinsAndTheyFollowInALine) {
