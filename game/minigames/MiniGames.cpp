@@ -2,6 +2,9 @@
 
 #include "game/minigames/board/BoardMiniGame.h"
 #include "game/minigames/commuters/CommutersMiniGame.h"
+#include "game/minigames/inactive/catch/CatchMiniGame.h"
+#include "game/minigames/inactive/papertoss/PaperTossMiniGame.h"
+#include "game/minigames/inactive/ropejump/RopeJumpMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/plank/PlankMiniGame.h"
 #include "game/minigames/railvex/RailvexMiniGame.h"
@@ -23,6 +26,9 @@ std::vector<MiniGameListing> MiniGames::all() {
         {"trainrush", &TrainRushMiniGame::build}, // 6: the train rush
         {"service", &ServiceMiniGame::build},     // 7: the cafeteria
         {"ticket", &TicketMiniGame::build},       // 8: the ticket gate
+        {"catch", &CatchMiniGame::build},         // inactive: catch
+        {"ropejump", &RopeJumpMiniGame::build},   // inactive: rope jump
+        {"papertoss", &PaperTossMiniGame::build}, // inactive: paper toss
     };
 }
 

@@ -17,6 +17,9 @@ struct AttributionTokens {
     std::string plankFailed;
     std::string trainRushFailed;
     std::string ticketFailed;
+    std::string catchFailed;
+    std::string ropeJumpFailed;
+    std::string paperTossFailed;
     std::string rewardedImpression;
     std::string secondChance;
     std::string watchAndGet;

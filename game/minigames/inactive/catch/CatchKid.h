@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// On the player's kid: touching a kid catches it, touching a teacher loses.
+class CatchKid : public engine::Component {
+public:
+    void onTriggerEnter(engine::Collider& other) override;
+};
+
+} // namespace game
