@@ -22,6 +22,7 @@
 #include "engine/ui/Ui.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/SceneryDice.h"
 #include "game/kit/TrayFlashMat.h"
 #include "game/minigames/board/BoardLayers.h"
 #include "game/minigames/board/BoardManager.h"
@@ -117,19 +118,6 @@ const std::array<Background, BoardBuilder::backgroundCount>& backgrounds() {
     return rooms;
 }
 
-// A small fixed sequence so each board's dirt is the same every time it is made.
-class DirtDice {
-public:
-    explicit DirtDice(unsigned seed) : state_(seed * 2654435761U + 1U) {}
-    float next(float lo, float hi) {
-        state_ = state_ * 1664525U + 1013904223U;
-        return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1U << 24);
-    }
-
-private:
-    unsigned state_;
-};
-
 void dab(engine::Texture& texture, float cx, float cy, float radius, Color32 color) {
     const int r = static_cast<int>(std::ceil(radius));
     for (int y = -r; y <= r; ++y) {
@@ -143,7 +131,7 @@ void dab(engine::Texture& texture, float cx, float cy, float radius, Color32 col
 
 // Dust smears and loops of writing over the whole board, so every stroke of the sponge shows.
 void drawDirt(engine::Texture& texture, const BoardLook& look, unsigned seed) {
-    DirtDice dice(seed);
+    SceneryDice dice(seed);
     const auto w = static_cast<float>(texture.width());
     const auto h = static_cast<float>(texture.height());
     for (int smear = 0; smear < 14; ++smear) {

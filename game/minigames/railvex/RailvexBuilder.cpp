@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/SceneryDice.h"
 #include "game/minigames/railvex/CarMaterial.h"
 #include "game/minigames/railvex/ObstacleCollider.h"
 #include "game/minigames/railvex/ObstacleHit.h"
@@ -106,19 +107,6 @@ const std::array<PieceLayout, RailvexBuilder::pieceCount>& layouts() {
     }};
     return pieces;
 }
-
-// A small fixed sequence so each piece's scenery is the same every time it is built.
-class SceneryDice {
-public:
-    explicit SceneryDice(unsigned seed) : state_(seed * 2654435761U + 1U) {}
-    float next(float lo, float hi) {
-        state_ = state_ * 1664525U + 1013904223U;
-        return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1U << 24);
-    }
-
-private:
-    unsigned state_;
-};
 
 void buildTrack(Scene& scene, Transform& piece, float length) {
     const float from = runIn;
