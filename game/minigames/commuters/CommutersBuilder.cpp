@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/SceneryDice.h"
 #include "game/kit/ScreenKit.h"
 #include "game/kit/ScreenStyle.h"
 #include "game/minigames/commuters/BusModel.h"
@@ -62,18 +63,6 @@ engine::Ref<GameObject> point(Scene& scene, Transform* parent, const char* name,
 }
 
 // A fixed sequence so each scenery set is the same every time it is built.
-class SceneryDice {
-public:
-    explicit SceneryDice(unsigned seed) : state_(seed * 2654435761U + 1U) {}
-    float next(float lo, float hi) {
-        state_ = state_ * 1664525U + 1013904223U;
-        return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1U << 24);
-    }
-
-private:
-    unsigned state_;
-};
-
 void buildRoad(Scene& scene, Transform* set) {
     Props::box(scene, set, "Road", {25.0F, -0.03F, 0}, {70.0F, 0.04F, 3.6F}, asphalt);
     for (float x = 12.0F; x < 60.0F; x += 4.0F) {

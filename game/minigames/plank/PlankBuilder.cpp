@@ -15,6 +15,7 @@
 #include "engine/ui/Ui.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/SceneryDice.h"
 #include "game/kit/ScreenStyle.h"
 #include "game/kit/TrayFlashMat.h"
 #include "game/minigames/plank/Plank.h"
@@ -148,19 +149,6 @@ std::shared_ptr<engine::Texture> ripples() {
     }();
     return texture;
 }
-
-// A small fixed sequence so each set's scenery is the same every time it is built.
-class SceneryDice {
-public:
-    explicit SceneryDice(unsigned seed) : state_(seed * 2654435761U + 1U) {}
-    float next(float lo, float hi) {
-        state_ = state_ * 1664525U + 1013904223U;
-        return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1U << 24);
-    }
-
-private:
-    unsigned state_;
-};
 
 struct SetParts {
     Scene& scene;
