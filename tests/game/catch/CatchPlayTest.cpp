@@ -8,6 +8,7 @@
 #include "game/minigames/inactive/catch/CatchManager.h"
 #include "game/minigames/inactive/catch/CatchOtherKid.h"
 #include "game/minigames/inactive/catch/JoystickController.h"
+#include "tests/support/BotLevel.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -200,14 +201,8 @@ TEST(CatchBot, WinsALevelWithTeachersOnWatch) {
     CatchManager::Instance().levelCatch = 8;
     loop.prepareMiniGame();
     game::Bot bot(harness.scene());
-    std::optional<game::Bot::Level> level;
-    ASSERT_TRUE(harness.runUntil(
-        [&] {
-            bot.step();
-            level = bot.takeFinishedLevel();
-            return level.has_value();
-        },
-        60.0));
+    const auto level = testing_support::botPlaysLevel(harness, bot, 60.0);
+    ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->miniGame, game::Catch);
     EXPECT_EQ(level->outcome, game::Bot::Outcome::Won);
 }

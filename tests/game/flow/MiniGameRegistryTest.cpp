@@ -8,6 +8,7 @@
 #include "game/bot/MiniGameBot.h"
 #include "game/flow/MiniGame.h"
 #include "game/flow/MiniGamesManager.h"
+#include "tests/support/BotLevel.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +99,8 @@ TEST_F(FakeMiniGame, TheLoopTheScreensAndTheCameraTakeARegisteredMiniGame) {
 TEST_F(FakeMiniGame, TheBotPlaysItThroughItsOwnPlayer) {
     waitForFakeLevel();
     game::Bot bot(harness.scene());
-    std::optional<game::Bot::Level> level;
-    ASSERT_TRUE(harness.runUntil(
-        [&] {
-            bot.step();
-            level = bot.takeFinishedLevel();
-            return level.has_value();
-        },
-        20.0));
+    const auto level = testing_support::botPlaysLevel(harness, bot, 20.0);
+    ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->miniGame, fakeId);
     EXPECT_EQ(level->outcome, game::Bot::Outcome::Won);
     EXPECT_EQ(loop.currentLevel, 1);

@@ -12,6 +12,7 @@
 #include "game/minigames/inactive/papertoss/PaperTossBuilder.h"
 #include "game/minigames/inactive/papertoss/PaperTossLauncher.h"
 #include "game/minigames/inactive/papertoss/PaperTossManager.h"
+#include "tests/support/BotLevel.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -183,14 +184,8 @@ TEST(PaperTossBot, WinsALevel) {
     PaperTossManager::Instance().levelPlaygroundType = 2;
     loop.prepareMiniGame();
     game::Bot bot(harness.scene());
-    std::optional<game::Bot::Level> level;
-    ASSERT_TRUE(harness.runUntil(
-        [&] {
-            bot.step();
-            level = bot.takeFinishedLevel();
-            return level.has_value();
-        },
-        60.0));
+    const auto level = testing_support::botPlaysLevel(harness, bot, 60.0);
+    ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->miniGame, game::InactiveMiniGameId::PaperToss);
     EXPECT_EQ(level->outcome, game::Bot::Outcome::Won);
 }

@@ -8,6 +8,7 @@
 #include "game/minigames/inactive/ropejump/RopeJumpBuilder.h"
 #include "game/minigames/inactive/ropejump/RopeJumpManager.h"
 #include "game/minigames/inactive/ropejump/RopeJumpOtherKid.h"
+#include "tests/support/BotLevel.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -196,14 +197,8 @@ TEST(RopeJumpBot, WinsALevel) {
     RopeJumpManager::Instance().levelRopeJump = 12;
     loop.prepareMiniGame();
     game::Bot bot(harness.scene());
-    std::optional<game::Bot::Level> level;
-    ASSERT_TRUE(harness.runUntil(
-        [&] {
-            bot.step();
-            level = bot.takeFinishedLevel();
-            return level.has_value();
-        },
-        60.0));
+    const auto level = testing_support::botPlaysLevel(harness, bot, 60.0);
+    ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->miniGame, game::RopeJump);
     EXPECT_EQ(level->outcome, game::Bot::Outcome::Won);
 }
