@@ -11,6 +11,7 @@
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/services/CrossManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
@@ -41,6 +42,7 @@ void showEntry(const Menus::ObjectList& objects, int id, bool visible) {
 
 Menus::Menus() {
     defineOperation("startAnim", &Menus::startAnim);
+    defineOperation("showPromo", &Menus::showPromo);
     defineOperation("miniGameCompletedAnim", &Menus::miniGameCompletedAnim);
     defineOperation("miniGameFailedAnim", &Menus::miniGameFailedAnim);
     defineOperation("secondChanceAnim", &Menus::secondChanceAnim);
@@ -54,6 +56,8 @@ Menus& Menus::Instance() {
 void Menus::awake() {
     setMiniGameCompletedFalse();
     showMenuButtons(true, false, true);
+    CrossManager::Instance().ShowPromo();
+    invoke("showPromo", 1.5F); // the promotion document is rarely loaded at the first call
     updateJackpot();
     updateWatchAndGet();
     updateKeys();
@@ -110,6 +114,10 @@ void Menus::startAnim() {
     } else {
         waitingToStart = true;
     }
+}
+
+void Menus::showPromo() {
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::finishLoading() {
@@ -177,6 +185,7 @@ void Menus::prepareMiniGame(int id) {
     showEntry(game3dUI, id, true);
     showEntry(game3dObjects, id, true);
     showMenuButtons(true, false, true);
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::startMiniGame(int id) {
@@ -185,6 +194,7 @@ void Menus::startMiniGame(int id) {
     showEntry(playingMenus, id, true);
     showMenuButtons(false, false, false);
     show(skipLevelButton, scene().store().GetInt("skipLevel", 0) != 0);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::continueMiniGame() {
@@ -217,6 +227,7 @@ void Menus::miniGameCompletedAnim() {
     showVideoBox(false);
     showWinScreen();
     showMenuButtons(true, false, true);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::showWinScreen() {
@@ -240,6 +251,7 @@ void Menus::continueChestMenu() {
 void Menus::miniGameFailed(int id) {
     setFalse();
     showEntry(miniGameFailedMenus, id, true);
+    CrossManager::Instance().ShowPromo();
     auto& loop = MiniGamesManager::Instance();
     const MiniGameEntry& entry = MiniGameRegistry::Instance().entry(id);
     if (!loop.videoAvailable || loop.video || !entry.secondChance) {
@@ -250,6 +262,7 @@ void Menus::miniGameFailed(int id) {
     showEntry(miniGameFailedMenus, id, false);
     currentMiniGameSaved = id;
     invoke("secondChanceAnim", entry.secondChanceDelay);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::miniGameFailedAnim() {
@@ -292,6 +305,7 @@ void Menus::miniGameFailedDidntChooseSecondChance() {
     show(secondChanceMenu, false);
     trigger("miniGameFailed");
     showMenuButtons(true, false, true);
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::secondChanceClickVideo() {
@@ -336,6 +350,7 @@ void Menus::goToShop() {
     showMenuButtons(false, true, false);
     setFalse3D();
     QuilloAnalytics::Instance().LogAttributionEvent(GameConfig::Instance().settings.tokens.shopOpened);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::goToShopTutorial() {
@@ -359,6 +374,7 @@ void Menus::goToGame() {
     const int id = MiniGamesManager::Instance().currentMiniGame;
     showEntry(game3dUI, id, true);
     showEntry(game3dObjects, id, true);
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::openJackpot() {
