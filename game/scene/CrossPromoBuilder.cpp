@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/services/CrossManager.h"
+#include "game/services/XPromoExample.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ CrossManager& CrossPromoBuilder::build(engine::Scene& scene) {
     Ui::createText(button.transform(), "Play Text", Ui::stretch(), "", 30.0F).bold = true;
     root.addComponent<engine::VideoPlayer>();
     CrossManager& manager = root.addComponent<CrossManager>();
+    root.addComponent<XPromoExample>();
     button.onClick.addListener([] { CrossManager::Instance().OnFireButtonPressed(); });
     return manager;
 }

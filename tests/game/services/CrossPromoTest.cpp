@@ -212,4 +212,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(CrossPromoTest, TheDevelopmentKeysShowAndHideThePanel) {
+    serve(document({promotedGame("Lanes", 1, {video("promo_lanes", "")})}));
+    startGame();
+    ASSERT_TRUE(waitFor([&] { return waiting() && showsVideo("promo_lanes"); }));
+    harness->scene().input().pressKey('h');
+    harness->frame();
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(cross().videoPlayer->isPaused());
+    harness->scene().input().pressKey('s');
+    harness->frame();
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(cross().videoPlayer->isPlaying()) << "a hidden panel resumes its paused video";
+}
+
 } // namespace
