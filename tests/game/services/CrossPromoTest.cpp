@@ -7,6 +7,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/minigames/railvex/RailvexManager.h"
 #include "game/services/CrossManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LocalHttpServer.h"
@@ -224,6 +225,49 @@ TEST_F(CrossPromoTest, TheDevelopmentKeysShowAndHideThePanel) {
     harness->frame();
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(cross().videoPlayer->isPlaying()) << "a hidden panel resumes its paused video";
+}
+
+TEST_F(CrossPromoTest, TheScreensShowAndHideThePanelThroughALossAndTheKidRoom) {
+    serve(document({promotedGame("Lanes", 1, {video("promo_lanes", "")})}));
+    startGame();
+    ASSERT_TRUE(waitFor([&] { return waiting() && showsVideo("promo_lanes"); }));
+    auto& loop = game::MiniGamesManager::Instance();
+    ASSERT_TRUE(waitFor([&] { return loop.videoAvailable; }));
+    harness->tap(harness->screenCenter());
+    ASSERT_TRUE(loop.playingMiniGame());
+    EXPECT_FALSE(panelShown());
+
+    // A loss with a video ready offers the second chance, which keeps the panel away...
+    game::RailvexManager::Instance().levelFailed();
+    ASSERT_TRUE(waitFor([&] { return game::Menus::Instance().secondChanceActive; }));
+    EXPECT_FALSE(panelShown());
+    // ...until the offer runs out and the loss screen stays.
+    ASSERT_TRUE(waitFor([&] { return !game::Menus::Instance().secondChanceActive; }));
+    EXPECT_TRUE(panelShown());
+
+    game::Menus::Instance().goToShop();
+    EXPECT_FALSE(panelShown());
+    game::Menus::Instance().goToGame();
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(cross().videoPlayer->isPlaying());
+}
+
+TEST_F(CrossPromoTest, TheDownloadWaitsForTheNetwork) {
+    serve(document({promotedGame("Lanes", 1, {video("promo_lanes", "")})}));
+    startGame();
+    bool reachable = false;
+    cross().networkReachable = [&] { return reachable; };
+    harness->seconds(2.0);
+    EXPECT_EQ(server.requestCount(), 0);
+    reachable = true;
+    ASSERT_TRUE(waitFor([&] { return cross().games.has_value(); }));
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(CrossPromoTest, AFailedDownloadIsLoggedWithTheDocumentName) {
+    startGame(server.url("/missing/games.json"));
+    ASSERT_TRUE(waitFor([&] { return log.count("games.json: Error: HTTP status 404") > 0; }));
+    EXPECT_FALSE(cross().games.has_value());
 }
 
 } // namespace
