@@ -110,9 +110,11 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Pause() {
-    if (!playRequested_ || paused_) {
+    if (!session_ || paused_) {
         return;
     }
+    // A video paused while it prepares waits, prepared, for Play.
+    playRequested_ = true;
     paused_ = true;
     notify(paused);
 }

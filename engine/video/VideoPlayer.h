@@ -34,9 +34,9 @@ public:
 
     // Opens the source and decodes the first picture; prepareCompleted follows, or errorReceived.
     void Prepare();
-    void Play(); // prepares first when needed; playback starts once prepared
-    void Pause();
-    void Stop(); // drops the source's decoding; the next Play or Prepare starts from the beginning
+    void Play();  // prepares first when needed; playback starts once prepared
+    void Pause(); // also while preparing: Play then starts it
+    void Stop();  // drops the source's decoding; the next Play or Prepare starts from the beginning
 
     bool isPrepared() const { return prepared_; }
     bool isPlaying() const { return playRequested_ && prepared_ && !paused_; }

@@ -237,14 +237,19 @@ void CrossManager::PrepareVideo() {
 }
 
 void CrossManager::OnPrepareCompleted() {
-    if (ownCanvas) {
-        ownCanvas->setEnabled(true);
-    }
     buttonColor = games->Colors.empty() ? std::string() : drawOne(scene(), games->Colors);
     const engine::Color color = parseHtmlColor("#" + buttonColor).value_or(fallbackButtonColor);
     buttonText = games->PlayNow.empty() ? std::string() : drawOne(scene(), games->PlayNow);
-    videoPlayer->Play();
     startRoutine(ShowVideoDetails(currentGame->gameName, color, buttonText));
+    if (!playing) {
+        // Hidden while it prepared (a level started): it waits, paused, for the next show.
+        videoPlayer->Pause();
+        return;
+    }
+    if (ownCanvas) {
+        ownCanvas->setEnabled(true);
+    }
+    videoPlayer->Play();
 }
 
 engine::Routine CrossManager::ShowVideoDetails(std::string name, engine::Color color, std::string caption) {

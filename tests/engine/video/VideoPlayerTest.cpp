@@ -112,5 +112,20 @@ TEST_F(VideoPlayerTest, SourcesThatCannotPlayReportAnError) {
     EXPECT_EQ(plain.requestCount(), 0);
 }
 
+TEST_F(VideoPlayerTest, APauseWhilePreparingHoldsTheVideoUntilPlay) {
+    player.setClip(clip);
+    player.Prepare();
+    player.Pause();
+    ASSERT_TRUE(runUntil([&] { return player.isPrepared(); }));
+    for (int i = 0; i < 10; ++i) {
+        FrameLoop::advance(scene, 1.0F / 60.0F);
+    }
+    EXPECT_FALSE(saw("started"));
+    EXPECT_EQ(player.time(), 0.0);
+    player.Play();
+    ASSERT_TRUE(runUntil([&] { return player.time() > 0.1; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"paused", "prepared", "resumed", "started"}));
+}
+
 } // namespace
 } // namespace engine

@@ -270,4 +270,24 @@ TEST_F(CrossPromoTest, AFailedDownloadIsLoggedWithTheDocumentName) {
     EXPECT_FALSE(cross().games.has_value());
 }
 
+TEST_F(CrossPromoTest, AVideoHiddenWhileItPreparesWaitsPausedForTheNextShow) {
+    serve(document({promotedGame("Lanes", 1, {video("promo_lanes", "")})}));
+    startGame();
+    bool reachable = false;
+    cross().networkReachable = [&] { return reachable; };
+    ASSERT_TRUE(waitFor([&] { return waiting(); }));
+    reachable = true;
+    ASSERT_TRUE(waitFor([&] { return cross().games.has_value(); }));
+    cross().ShowPromo();
+    cross().HidePromo(); // as a level starting in the same frame
+    ASSERT_TRUE(waitFor([&] { return cross().videoPlayer->isPrepared(); }));
+    framesOfRealTime(5);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(cross().videoPlayer->isPaused());
+    EXPECT_EQ(cross().videoPlayer->time(), 0.0);
+    cross().ShowPromo();
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(showsVideo("promo_lanes"));
+}
+
 } // namespace
