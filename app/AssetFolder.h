@@ -15,6 +15,7 @@ public:
 
     std::filesystem::path settingsFile() const { return root_ / "config" / "settings.json"; }
     std::filesystem::path fontFolder() const { return root_ / "assets" / "fonts"; }
+    std::filesystem::path crossVideoFolder() const { return root_ / "assets" / "CrossVideos"; }
 
 private:
     explicit AssetFolder(std::filesystem::path root) : root_(std::move(root)) {}

@@ -17,6 +17,7 @@ GameSession::GameSession(const Options& options, const AssetFolder& assets)
     const auto settingsFile = options.config.value_or(assets.settingsFile());
     game::GameSettings settings = game::GameSettings::load(settingsFile);
     settings.showFps = options.fps;
+    settings.crossVideoFolder = assets.crossVideoFolder();
     scene_ = std::make_unique<engine::Scene>(options.seed);
     engine::Scene::setCurrent(scene_.get());
     scene_->setStore(*store_);

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang-format
-  libsqlite3-dev sqlite3 libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsqlite3-dev sqlite3 libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg curl
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libpng-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 python3

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -42,9 +43,14 @@ void Input::ageTouches() {
     }
 }
 
+void Input::pressKey(char key) {
+    keysQueued_ += key;
+}
+
 void Input::beginFrame() {
     wentDown_ = false;
     released_ = false;
+    keysDown_ = std::exchange(keysQueued_, {});
     ageTouches();
     while (!queue_.empty() && apply(queue_.front())) {
         queue_.pop_front();

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     void moveTouch(int fingerId, Vector2 position);
     void releaseTouch(int fingerId, Vector2 position);
     void cancelTouch(int fingerId);
+    // A letter or digit key went down (letters lowercase); for development aids on the desktop.
+    void pressKey(char key);
 
     // Reading.
     bool pointerWentDown() const { return inStep_ ? stepWentDown_ : wentDown_; }
@@ -34,6 +37,7 @@ public:
     Vector2 pointerPosition() const { return position_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    bool keyWentDown(char key) const { return keysDown_.find(key) != std::string::npos; }
 
     // Frame loop only: applies the events queued since the last frame.
     void beginFrame();
@@ -58,6 +62,8 @@ private:
 
     std::deque<Event> queue_;
     std::vector<Touch> touches_;
+    std::string keysQueued_;
+    std::string keysDown_; // this frame's
     Vector2 position_;
     bool wentDown_ = false;
     bool held_ = false;

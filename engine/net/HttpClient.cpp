@@ -51,7 +51,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
-bool hasAllowedScheme(std::string_view url) {
+bool hasAllowedScheme(std::string_view url, bool httpsOnly) {
     const std::size_t end = url.find("://");
     if (end == std::string_view::npos) {
         return false;
@@ -59,7 +59,7 @@ bool hasAllowedScheme(std::string_view url) {
     std::string scheme(url.substr(0, end));
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
+    return scheme == "https" || (scheme == "http" && !httpsOnly);
 }
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -71,9 +71,11 @@ template <typename Value> bool set(CURL* curl, CURLoption option, Value value) {
 // False when libcurl refuses any option: a request without its peer checks must never go out.
 bool configure(CURL* curl, const std::string& url, const HttpClient::Options& options, Transfer& transfer,
                char* errorBuffer) {
-    return set(curl, CURLOPT_URL, url.c_str()) && set(curl, CURLOPT_HTTPGET, 1L) &&
+    const bool trust = options.caFile.empty() || set(curl, CURLOPT_CAINFO, options.caFile.c_str());
+    return trust && set(curl, CURLOPT_URL, url.c_str()) && set(curl, CURLOPT_HTTPGET, 1L) &&
            set(curl, CURLOPT_NOSIGNAL, 1L) && set(curl, CURLOPT_USERAGENT, "Recess") &&
-           set(curl, CURLOPT_ERRORBUFFER, errorBuffer) && set(curl, CURLOPT_PROTOCOLS_STR, "http,https") &&
+           set(curl, CURLOPT_ERRORBUFFER, errorBuffer) &&
+           set(curl, CURLOPT_PROTOCOLS_STR, options.httpsOnly ? "https" : "http,https") &&
            set(curl, CURLOPT_SSL_VERIFYPEER, 1L) && set(curl, CURLOPT_SSL_VERIFYHOST, 2L) &&
            set(curl, CURLOPT_FOLLOWLOCATION, 1L) && set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https") &&
            set(curl, CURLOPT_MAXREDIRS, options.maxRedirects) &&
@@ -113,8 +115,9 @@ HttpClient::HttpClient() : HttpClient(Options{}) {}
 HttpClient::HttpClient(Options options) : options_(options) {}
 
 HttpClient::Result HttpClient::get(const std::string& url, std::stop_token stop) const {
-    if (!hasAllowedScheme(url)) {
-        return failure(0, "address scheme not allowed (http or https only)");
+    if (!hasAllowedScheme(url, options_.httpsOnly)) {
+        return failure(0, options_.httpsOnly ? "address scheme not allowed (https only)"
+                                             : "address scheme not allowed (http or https only)");
     }
     if (!curlReady()) {
         return failure(0, "network library failed to initialise");

@@ -17,6 +17,10 @@ public:
         std::chrono::milliseconds totalTimeout{15000};
         std::size_t maxBodyBytes = 1024 * 1024;
         long maxRedirects = 5;
+        // Refuse plain http, for documents whose origin must be proven.
+        bool httpsOnly = false;
+        // Certificate authorities to trust instead of the system's (a PEM file); empty: the system's.
+        std::string caFile;
     };
 
     struct Result {

@@ -12,6 +12,7 @@
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/services/CrossManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/QuilloAnalytics.h"
@@ -42,6 +43,7 @@ void showEntry(const Menus::ObjectList& objects, int id, bool visible) {
 
 Menus::Menus() {
     defineOperation("startAnim", &Menus::startAnim);
+    defineOperation("showPromo", &Menus::showPromo);
     defineOperation("miniGameCompletedAnim", &Menus::miniGameCompletedAnim);
     defineOperation("miniGameFailedAnim", &Menus::miniGameFailedAnim);
     defineOperation("secondChanceAnim", &Menus::secondChanceAnim);
@@ -55,6 +57,8 @@ Menus& Menus::Instance() {
 void Menus::awake() {
     setMiniGameCompletedFalse();
     showMenuButtons(true, false, true);
+    CrossManager::Instance().ShowPromo();
+    invoke("showPromo", 1.5F); // the promotion document is rarely loaded at the first call
     updateJackpot();
     updateWatchAndGet();
     updateKeys();
@@ -111,6 +115,10 @@ void Menus::startAnim() {
     } else {
         waitingToStart = true;
     }
+}
+
+void Menus::showPromo() {
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::finishLoading() {
@@ -179,6 +187,7 @@ void Menus::prepareMiniGame(int id) {
     showEntry(game3dUI, id, true);
     showEntry(game3dObjects, id, true);
     showMenuButtons(true, false, true);
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::startMiniGame(int id) {
@@ -188,6 +197,7 @@ void Menus::startMiniGame(int id) {
     showEntry(playingMenus, id, true);
     showMenuButtons(false, false, false);
     show(skipLevelButton, scene().store().GetInt("skipLevel", 0) != 0);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::continueMiniGame() {
@@ -221,6 +231,7 @@ void Menus::miniGameCompletedAnim() {
     showVideoBox(false);
     showWinScreen();
     showMenuButtons(true, false, true);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::showWinScreen() {
@@ -245,6 +256,7 @@ void Menus::miniGameFailed(int id) {
     Sounds::play(Sound::Loss);
     setFalse();
     showEntry(miniGameFailedMenus, id, true);
+    CrossManager::Instance().ShowPromo();
     auto& loop = MiniGamesManager::Instance();
     const MiniGameEntry& entry = MiniGameRegistry::Instance().entry(id);
     if (!loop.videoAvailable || loop.video || !entry.secondChance) {
@@ -255,6 +267,7 @@ void Menus::miniGameFailed(int id) {
     showEntry(miniGameFailedMenus, id, false);
     currentMiniGameSaved = id;
     invoke("secondChanceAnim", entry.secondChanceDelay);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::miniGameFailedAnim() {
@@ -297,6 +310,7 @@ void Menus::miniGameFailedDidntChooseSecondChance() {
     show(secondChanceMenu, false);
     trigger("miniGameFailed");
     showMenuButtons(true, false, true);
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::secondChanceClickVideo() {
@@ -342,6 +356,7 @@ void Menus::goToShop() {
     showMenuButtons(false, true, false);
     setFalse3D();
     QuilloAnalytics::Instance().LogAttributionEvent(GameConfig::Instance().settings.tokens.shopOpened);
+    CrossManager::Instance().HidePromo();
 }
 
 void Menus::goToShopTutorial() {
@@ -366,6 +381,7 @@ void Menus::goToGame() {
     const int id = MiniGamesManager::Instance().currentMiniGame;
     showEntry(game3dUI, id, true);
     showEntry(game3dObjects, id, true);
+    CrossManager::Instance().ShowPromo();
 }
 
 void Menus::openJackpot() {

@@ -43,6 +43,7 @@ public:
     void miniGameFailedAnim();
     void secondChanceAnim();
     void startAnim();
+    void showPromo();
 
     // Second chance.
     void secondChanceClickVideo();

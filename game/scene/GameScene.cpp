@@ -16,6 +16,7 @@
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
+#include "game/scene/CrossPromoBuilder.h"
 #include "game/scene/KidRoomBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/SoundBank.h"
@@ -44,6 +45,7 @@ void buildManagers(engine::Scene& scene, const GameSettings& settings) {
     scene.createObject("iPhoneX", t).addComponent<iPhoneX>();
     GameScene::wireServices(scene.createObject("QuilloAnalytics", t).addComponent<QuilloAnalytics>(),
                             scene.createObject("QuilloAds", t).addComponent<QuilloAds>());
+    CrossPromoBuilder::build(scene); // on a canvas of its own, so not under the managers
     scene.createObject("Ads", t).addComponent<Ads>();
     scene.createObject("AdsInit", t).addComponent<AdsInit>();
     scene.createObject("HapticFeedback", t).addComponent<HapticFeedback>();

@@ -143,6 +143,13 @@ GameSettings GameSettings::fromJson(const std::string& text) {
     s.remoteConfigUrl = readAddress(doc, "remoteConfigUrl");
     s.privacyPolicyUrl = readAddress(doc, "privacyPolicyUrl");
     s.storeUrl = readAddress(doc, "storeUrl");
+    s.crossPromoUrl = readAddress(doc, "crossPromoUrl");
+    if (const auto ca = doc.find("trustedCaFile"); ca != doc.end() && ca->is_string()) {
+        s.trustedCaFile = ca->get<std::string>();
+    }
+    if (const std::string id = readString(doc, "applicationIdentifier"); !id.empty()) {
+        s.applicationIdentifier = id;
+    }
     s.remoteMinimumFetchIntervalSeconds =
         readNumber(doc, "remoteMinimumFetchIntervalSeconds", s.remoteMinimumFetchIntervalSeconds, 0, 1e7);
     s.adLoadLatencySeconds = readNumber(doc, "adLoadLatencySeconds", s.adLoadLatencySeconds, 0, 600);

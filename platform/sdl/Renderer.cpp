@@ -22,7 +22,7 @@ RenderQuality currentQuality() {
 
 Renderer::Renderer(const std::filesystem::path& fontFolder)
     : quality_(currentQuality()), target_(quality_.samples),
-      scene_(meshes_, textures_, quality_.shadowResolution), ui_(fontFolder) {}
+      scene_(meshes_, textures_, quality_.shadowResolution), ui_(fontFolder, textures_) {}
 
 void Renderer::draw(engine::Scene& scene, const Letterbox& letterbox) {
     const GLuint target = target_.begin(letterbox.drawableWidth(), letterbox.drawableHeight());

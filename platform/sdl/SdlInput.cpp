@@ -16,9 +16,21 @@ bool SdlInput::handle(const SDL_Event& event, const Letterbox& letterbox, engine
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         return handleFinger(event, letterbox, input);
+    case SDL_KEYDOWN:
+        return handleKey(event, input);
     default:
         return false;
     }
+}
+
+bool SdlInput::handleKey(const SDL_Event& event, engine::Input& input) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool letterOrDigit = (key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9);
+    if (event.key.repeat != 0 || !letterOrDigit) {
+        return false;
+    }
+    input.pressKey(static_cast<char>(key)); // SDL's letter and digit codes are their ASCII characters
+    return true;
 }
 
 bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input) {

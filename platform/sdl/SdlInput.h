@@ -36,6 +36,7 @@ private:
         engine::Vector2 position;
     };
 
+    static bool handleKey(const SDL_Event& event, engine::Input& input);
     bool handleMouse(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input);
     bool handleFinger(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input);
     void fingerDown(SDL_FingerID sdlId, engine::Vector2 at, engine::Input& input);

@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/sdl/SpriteShapes.h"
+#include "platform/sdl/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,11 @@ void main() {
         fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).r);
         return;
     }
+    if (uMode == 2) {
+        // Engine textures keep the bottom row first.
+        fragColor = texture(uTexture, vUv) * uColor;
+        return;
+    }
     vec4 c = uShape == 0 ? vec4(1.0) : spriteColor(uShape, (vUv - 0.5) * uSize, uSize, uRadius);
     c *= uColor;
     c.a *= fillMask();
@@ -125,8 +132,8 @@ engine::Vector2 sideLengths(const std::array<engine::Vector2, 4>& q) {
 
 } // namespace
 
-UiRenderer::UiRenderer(const std::filesystem::path& fontFolder)
-    : program_("interface", vertexSource, fragmentSource()), texts_(fontFolder) {
+UiRenderer::UiRenderer(const std::filesystem::path& fontFolder, TextureCache& textures)
+    : program_("interface", vertexSource, fragmentSource()), texts_(fontFolder), textures_(textures) {
     u_.screen = program_.uniform("uScreen");
     u_.corners = program_.uniform("uCorners");
     u_.mode = program_.uniform("uMode");
@@ -186,12 +193,15 @@ void UiRenderer::drawGraphic(const engine::Graphic& graphic) {
     const Quad corners = rect->screenCorners();
     const auto* image = dynamic_cast<const engine::Image*>(&graphic);
     const auto* text = dynamic_cast<const engine::Text*>(&graphic);
+    const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic);
     const auto* shadow = graphic.gameObject().getComponent<engine::Shadow>();
     const auto drawWith = [&](const Quad& quad, engine::Color c) {
         if (image != nullptr) {
             drawImage(*image, quad, c);
         } else if (text != nullptr) {
             drawText(*text, quad, c);
+        } else if (raw != nullptr) {
+            drawRawImage(*raw, quad, c);
         }
     };
     if (shadow != nullptr && shadow->enabled()) {
@@ -227,6 +237,12 @@ void UiRenderer::drawImage(const engine::Image& image, const Quad& corners, engi
     glUniform1i(u_.fillMethod, fillMethodOf(image));
     glUniform3f(u_.fill, static_cast<float>(image.fillOrigin), image.fillClockwise ? 1.0F : 0.0F,
                 image.fillAmount());
+    drawQuad(corners, color);
+}
+
+void UiRenderer::drawRawImage(const engine::RawImage& image, const Quad& corners, engine::Color color) {
+    glUniform1i(u_.mode, 2);
+    glBindTexture(GL_TEXTURE_2D, textures_.texture(image.texture));
     drawQuad(corners, color);
 }
 

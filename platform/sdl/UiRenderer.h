@@ -12,18 +12,22 @@
 namespace engine {
 class Graphic;
 class Image;
+class RawImage;
 class Scene;
 class Text;
 } // namespace engine
 
 namespace platform {
 
+class TextureCache;
+
 // Draws the interface over the world: every canvas by sort order, each graphic in hierarchy order.
 // Images are shapes computed per pixel (see engine/ui/Sprites.h) with their fills; texts come from
-// the text cache, aligned and wrapped inside their rectangles. Drop shadows draw first, offset.
+// the text cache, aligned and wrapped inside their rectangles; raw images (a playing video) sample
+// their texture from the texture cache. Drop shadows draw first, offset.
 class UiRenderer {
 public:
-    explicit UiRenderer(const std::filesystem::path& fontFolder);
+    UiRenderer(const std::filesystem::path& fontFolder, TextureCache& textures);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -44,6 +48,7 @@ private:
     void drawGraphic(const engine::Graphic& graphic);
     void drawImage(const engine::Image& image, const Quad& corners, engine::Color color);
     void drawText(const engine::Text& text, const Quad& corners, engine::Color color);
+    void drawRawImage(const engine::RawImage& image, const Quad& corners, engine::Color color);
     void drawQuad(const Quad& corners, engine::Color color);
     static Quad offset(const Quad& quad, engine::Vector2 by);
 
@@ -62,6 +67,7 @@ private:
     } u_;
     GLuint vertexArray_ = 0;
     TextCache texts_;
+    TextureCache& textures_;
 };
 
 } // namespace platform

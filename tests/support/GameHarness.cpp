@@ -24,7 +24,11 @@ std::filesystem::path freshTempFolder() {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) : options_(options) {
+GameHarness::GameHarness(Options options)
+    : GameHarness(options, game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json")) {}
+
+GameHarness::GameHarness(Options options, game::GameSettings settings)
+    : options_(std::move(options)), settings_(std::move(settings)) {
     // Tests read the log through sinks; standard error stays for the test runner's own report.
     engine::Log::setQuiet(true);
     if (options_.keepStoreOnDisk) {
@@ -50,8 +54,7 @@ void GameHarness::buildScene() {
     engine::Scene::setCurrent(scene_.get());
     scene_->setStore(*store_);
     if (options_.buildGame) {
-        game::GameScene::build(*scene_, game::GameSettings::load(RECESS_SOURCE_DIR "/config/settings.json"),
-                               options_.miniGames);
+        game::GameScene::build(*scene_, settings_, options_.miniGames);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/store/SettingsStore.h"
 #include "game/minigames/MiniGames.h"
+#include "game/services/GameSettings.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,8 @@ public:
 
     GameHarness();
     explicit GameHarness(Options options);
+    // The game built from these settings instead of the shipped settings file.
+    GameHarness(Options options, game::GameSettings settings);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -64,6 +67,7 @@ private:
     void buildScene();
 
     Options options_;
+    game::GameSettings settings_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Scene> scene_;

@@ -3,7 +3,10 @@
 #include <arpa/inet.h>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <tuple>
@@ -35,21 +38,36 @@ std::pair<int, int> bindLoopback() {
     return {fd, ntohs(address.sin_port)};
 }
 
-bool readable(int fd) {
+bool pollReadable(int fd) {
     pollfd entry{fd, POLLIN, 0};
     return ::poll(&entry, 1, pollMilliseconds) > 0;
 }
 
+// One accepted client, plain or over TLS.
+struct Connection {
+    int fd = -1;
+    SSL* ssl = nullptr;
+
+    bool readable() const { return (ssl != nullptr && SSL_pending(ssl) > 0) || pollReadable(fd); }
+    ssize_t receive(char* data, std::size_t size) const {
+        return ssl != nullptr ? SSL_read(ssl, data, static_cast<int>(size)) : ::recv(fd, data, size, 0);
+    }
+    ssize_t send(const char* data, std::size_t size) const {
+        return ssl != nullptr ? SSL_write(ssl, data, static_cast<int>(size))
+                              : ::send(fd, data, size, MSG_NOSIGNAL);
+    }
+};
+
 // Reads until the end of the request head; GET requests carry no body.
-std::string readRequestHead(int client, const std::stop_token& stop) {
+std::string readRequestHead(const Connection& client, const std::stop_token& stop) {
     std::string request;
     std::array<char, 4096> buffer{};
     while (!stop.stop_requested() && request.find("\r\n\r\n") == std::string::npos &&
            request.size() < maxRequestBytes) {
-        if (!readable(client)) {
+        if (!client.readable()) {
             continue;
         }
-        const ssize_t got = ::recv(client, buffer.data(), buffer.size(), 0);
+        const ssize_t got = client.receive(buffer.data(), buffer.size());
         if (got <= 0) {
             break;
         }
@@ -97,10 +115,10 @@ std::string responseText(const LocalHttpServer::Response& response) {
     return text;
 }
 
-void sendAll(int client, const std::string& text) {
+void sendAll(const Connection& client, const std::string& text) {
     std::size_t sent = 0;
     while (sent < text.size()) {
-        const ssize_t put = ::send(client, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        const ssize_t put = client.send(text.data() + sent, text.size() - sent);
         if (put <= 0) {
             return; // the client gave up, as it does past its size limit
         }
@@ -109,11 +127,11 @@ void sendAll(int client, const std::string& text) {
 }
 
 // Waits for the client to close its side, so closing ours cannot reset a response still in flight.
-void drainUntilClosed(int client, const std::stop_token& stop) {
+void drainUntilClosed(const Connection& client, const std::stop_token& stop) {
     std::array<char, 4096> buffer{};
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) {
-        if (readable(client) && ::recv(client, buffer.data(), buffer.size(), 0) <= 0) {
+        if (client.readable() && client.receive(buffer.data(), buffer.size()) <= 0) {
             return;
         }
     }
@@ -126,9 +144,47 @@ void waitUnlessStopped(std::chrono::milliseconds delay, const std::stop_token& s
     }
 }
 
+// A stalled handshake must not hold the server past its stop.
+void limitBlocking(int fd) {
+    timeval limit{};
+    limit.tv_sec = 2;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+}
+
 } // namespace
 
+struct LocalHttpServer::Tls {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+};
+
+LocalHttpServer::Certificate LocalHttpServer::Certificate::generate(const std::filesystem::path& folder) {
+    Certificate made{folder / "server-cert.pem", folder / "server-key.pem"};
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        made.keyFile.string() + "' -out '" + made.certificateFile.string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        return {};
+    }
+    return made;
+}
+
 LocalHttpServer::LocalHttpServer() {
+    start();
+}
+
+LocalHttpServer::LocalHttpServer(const Certificate& certificate) : tls_(std::make_shared<Tls>()) {
+    SSL_CTX* context = tls_->context.get();
+    if (context == nullptr ||
+        SSL_CTX_use_certificate_file(context, certificate.certificateFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context, certificate.keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        return; // no listener: every request fails to connect
+    }
+    start();
+}
+
+void LocalHttpServer::start() {
     std::tie(listener_, port_) = bindLoopback();
     if (port_ != 0 && ::listen(listener_, 16) == 0) {
         thread_ = std::jthread([this](std::stop_token stop) { serve(std::move(stop)); });
@@ -151,7 +207,7 @@ void LocalHttpServer::respond(const std::string& path, Response response) {
 }
 
 std::string LocalHttpServer::url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
 int LocalHttpServer::requestCount() const {
@@ -186,7 +242,7 @@ int LocalHttpServer::closedPort() {
 
 void LocalHttpServer::serve(std::stop_token stop) {
     while (!stop.stop_requested()) {
-        if (!readable(listener_)) {
+        if (!pollReadable(listener_)) {
             continue;
         }
         const int client = ::accept(listener_, nullptr, nullptr);
@@ -197,7 +253,18 @@ void LocalHttpServer::serve(std::stop_token stop) {
     }
 }
 
-void LocalHttpServer::handle(int client, const std::stop_token& stop) {
+void LocalHttpServer::handle(int fd, const std::stop_token& stop) {
+    Connection client{fd, nullptr};
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl(nullptr, SSL_free);
+    if (tls_) {
+        limitBlocking(fd);
+        ssl.reset(SSL_new(tls_->context.get()));
+        if (!ssl || SSL_set_fd(ssl.get(), fd) != 1 || SSL_accept(ssl.get()) != 1) {
+            ERR_clear_error();
+            return; // a client that does not trust us gives up in the handshake
+        }
+        client.ssl = ssl.get();
+    }
     const std::string path = requestPath(readRequestHead(client, stop));
     if (path.empty()) {
         return;
@@ -205,7 +272,10 @@ void LocalHttpServer::handle(int client, const std::stop_token& stop) {
     const Response response = lookUp(path);
     waitUnlessStopped(response.delay, stop);
     sendAll(client, responseText(response));
-    ::shutdown(client, SHUT_WR);
+    if (client.ssl != nullptr) {
+        SSL_shutdown(client.ssl);
+    }
+    ::shutdown(fd, SHUT_WR);
     drainUntilClosed(client, stop);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -13,9 +15,19 @@
 namespace engine::test {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 with a free port, answering scripted responses by path, one
-// connection at a time. Unknown paths get 404. It counts the requests it receives.
+// connection at a time. Unknown paths get 404. It counts the requests it receives. With a
+// certificate it speaks HTTPS only.
 class LocalHttpServer {
 public:
+    // A certificate for 127.0.0.1 and its key (PEM files). The certificate is its own authority,
+    // so a client trusts it by taking the certificate file as its CA file.
+    struct Certificate {
+        std::filesystem::path certificateFile;
+        std::filesystem::path keyFile;
+        // Made with the openssl tool into `folder`; empty paths when that failed.
+        static Certificate generate(const std::filesystem::path& folder);
+    };
+
     struct Response {
         int status = 200;
         std::string body;
@@ -25,6 +37,7 @@ public:
     };
 
     LocalHttpServer();
+    explicit LocalHttpServer(const Certificate& certificate);
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
     ~LocalHttpServer();
@@ -42,8 +55,10 @@ public:
     static int closedPort();
 
 private:
+    struct Tls;
+    void start();
     void serve(std::stop_token stop);
-    void handle(int client, const std::stop_token& stop);
+    void handle(int fd, const std::stop_token& stop);
     Response lookUp(const std::string& path);
 
     int listener_ = -1;
@@ -52,7 +67,8 @@ private:
     std::map<std::string, Response> responses_;
     std::map<std::string, int> counts_;
     int total_ = 0;
-    std::jthread thread_; // last: starts once the socket is listening
+    std::shared_ptr<Tls> tls_; // null: plain HTTP
+    std::jthread thread_;      // last: starts once the socket is listening
 };
 
 } // namespace engine::test

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -128,6 +129,48 @@ TEST(HttpClientTest, AStopRequestCutsATransferShort) {
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "cancelled");
+}
+
+// HTTPS against a certificate made for this test: trusted only through the CA file option.
+class HttpClientTlsTest : public ::testing::Test {
+protected:
+    HttpClientTlsTest()
+        : certificate(LocalHttpServer::Certificate::generate(folder.path())), server(certificate) {
+        server.respond("/doc", ok("secure"));
+    }
+    HttpClient trusting(bool httpsOnly) const {
+        HttpClient::Options options;
+        options.connectTimeout = std::chrono::seconds(2);
+        options.caFile = certificate.certificateFile.string();
+        options.httpsOnly = httpsOnly;
+        return HttpClient(options);
+    }
+
+    test::TempFolder folder;
+    LocalHttpServer::Certificate certificate;
+    LocalHttpServer server;
+};
+
+TEST_F(HttpClientTlsTest, VerifiesThePeerAgainstTheGivenAuthority) {
+    ASSERT_FALSE(certificate.certificateFile.empty()) << "openssl could not make a certificate";
+    const HttpClient::Result trusted = trusting(true).get(server.url("/doc"));
+    EXPECT_TRUE(trusted.ok) << trusted.error;
+    EXPECT_EQ(trusted.body, "secure");
+
+    // The system's authorities do not know the test certificate; the transfer must not go through.
+    const HttpClient::Result untrusted = client().get(server.url("/doc"));
+    EXPECT_FALSE(untrusted.ok);
+    EXPECT_EQ(untrusted.status, 0);
+}
+
+TEST_F(HttpClientTlsTest, HttpsOnlyRefusesPlainHttpBeforeConnecting) {
+    LocalHttpServer plain;
+    plain.respond("/doc", ok("plain"));
+    const HttpClient::Result result = trusting(true).get(plain.url("/doc"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("https only"), std::string::npos) << result.error;
+    EXPECT_EQ(plain.requestCount(), 0);
+    EXPECT_TRUE(trusting(false).get(plain.url("/doc")).ok);
 }
 
 } // namespace
