@@ -104,7 +104,8 @@ void DrawAroundLevel::fixedUpdate() {
     const bool drawing = manager.painting && manager.pencilPanting;
     controller->setSpeed(drawing ? strokeSpeed : 0.0F);
     showBrush(drawing);
-    if (controller->relativePosition() >= 1.0F) {
+    // Only a running stroke ends: after the win the first stroke's follower still stands at its end.
+    if (drawing && controller->relativePosition() >= 1.0F) {
         controller->setSpeed(0.0F);
         showBrush(false);
         ++currentSpline;
