@@ -3,6 +3,7 @@
 #include "game/minigames/board/BoardMiniGame.h"
 #include "game/minigames/commuters/CommutersMiniGame.h"
 #include "game/minigames/inactive/drawaround/DrawAroundMiniGame.h"
+#include "game/minigames/inactive/exam/ExamMiniGame.h"
 #include "game/minigames/inactive/sortit/SortItMiniGame.h"
 #include "game/minigames/organize/OrganizeMiniGame.h"
 #include "game/minigames/plank/PlankMiniGame.h"
@@ -16,12 +17,12 @@ namespace game {
 
 std::vector<MiniGameListing> MiniGames::all() {
     return {
-        {"railvex", &RailvexMiniGame::build},       {"board", &BoardMiniGame::build},
-        {"commuters", &CommutersMiniGame::build},   {"plank", &PlankMiniGame::build},
-        {"organize", &OrganizeMiniGame::build},     {"traintaxi", &TrainTaxiMiniGame::build},
-        {"trainrush", &TrainRushMiniGame::build},   {"service", &ServiceMiniGame::build},
-        {"ticket", &TicketMiniGame::build},         {"sortit", &SortItMiniGame::build},
-        {"drawaround", &DrawAroundMiniGame::build},
+        {"railvex", &RailvexMiniGame::build},     {"board", &BoardMiniGame::build},
+        {"commuters", &CommutersMiniGame::build}, {"plank", &PlankMiniGame::build},
+        {"organize", &OrganizeMiniGame::build},   {"traintaxi", &TrainTaxiMiniGame::build},
+        {"trainrush", &TrainRushMiniGame::build}, {"service", &ServiceMiniGame::build},
+        {"ticket", &TicketMiniGame::build},       {"exam", &ExamMiniGame::build},
+        {"sortit", &SortItMiniGame::build},       {"drawaround", &DrawAroundMiniGame::build},
     };
 }
 

@@ -17,6 +17,7 @@ struct AttributionTokens {
     std::string plankFailed;
     std::string trainRushFailed;
     std::string ticketFailed;
+    std::string examFailed;
     std::string rewardedImpression;
     std::string secondChance;
     std::string watchAndGet;

@@ -87,6 +87,7 @@ void readTokens(const Json& tokens, AttributionTokens& t) {
         {"plankFailed", &t.plankFailed},
         {"trainRushFailed", &t.trainRushFailed},
         {"ticketFailed", &t.ticketFailed},
+        {"examFailed", &t.examFailed},
         {"rewardedImpression", &t.rewardedImpression},
         {"secondChance", &t.secondChance},
         {"watchAndGet", &t.watchAndGet},
