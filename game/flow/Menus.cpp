@@ -1,6 +1,7 @@
 #include "game/flow/Menus.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/services/ServiceHost.h"
@@ -478,6 +479,13 @@ void Menus::examFailed() {
 
 void Menus::examPassed() {
     trigger("examPassed");
+}
+
+void Menus::nextLevel() {
+    // By name, as a scene button would: the flow does not know the mini-games.
+    if (engine::GameObject* exam = scene().find("ExamManager")) {
+        exam->sendMessage("changeLevel");
+    }
 }
 
 void Menus::showMediationDebugger() {

@@ -80,6 +80,8 @@ public:
     // Exam screens of the exam mini-game.
     void examFailed();
     void examPassed();
+    // The exam's next-level control: the exam manager sets up its current level again.
+    void nextLevel();
 
     // The hidden debug control.
     void showMediationDebugger();

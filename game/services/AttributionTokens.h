@@ -20,6 +20,7 @@ struct AttributionTokens {
     std::string catchFailed;
     std::string ropeJumpFailed;
     std::string paperTossFailed;
+    std::string examFailed;
     std::string rewardedImpression;
     std::string secondChance;
     std::string watchAndGet;

@@ -106,6 +106,7 @@ void readTokens(const Json& tokens, AttributionTokens& t) {
         {"catchFailed", &t.catchFailed},
         {"ropeJumpFailed", &t.ropeJumpFailed},
         {"paperTossFailed", &t.paperTossFailed},
+        {"examFailed", &t.examFailed},
         {"rewardedImpression", &t.rewardedImpression},
         {"secondChance", &t.secondChance},
         {"watchAndGet", &t.watchAndGet},

@@ -44,17 +44,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$recess" --data-dir "$work/data" --config "$work/settings.json" \
-  --size 540x960 --screenshot "$work/shot.png" --after 4 >"$work/log" 2>&1 || {
-  echo "FAIL: the screenshot run failed:"
-  tail -20 "$work/log"
-  exit 1
+# The download and the clip's first frames take real time, while the screenshot mode runs faster
+# than real time: on a busy machine the panel may not be up at the first moment, so later moments
+# are tried too.
+shoot() {
+  rm -rf "$work/data"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$recess" --data-dir "$work/data" --config "$work/settings.json" \
+    --size 540x960 --screenshot "$work/shot.png" --after "$1" >"$work/log" 2>&1 || {
+    echo "FAIL: the screenshot run failed:"
+    tail -20 "$work/log"
+    exit 1
+  }
+  if ! grep -q "Requested with success!" "$work/data/recess.log"; then
+    echo "FAIL: the promotion document was not downloaded:"
+    tail -20 "$work/data/recess.log"
+    exit 1
+  fi
 }
-if ! grep -q "Requested with success!" "$work/data/recess.log"; then
-  echo "FAIL: the promotion document was not downloaded:"
-  tail -20 "$work/data/recess.log"
-  exit 1
-fi
 
 failures=0
 expect() {
@@ -72,10 +78,15 @@ expect() {
   failures=$((failures + 1))
 }
 
-# The panel sits at the right under the level hint; the clip's bars fill its picture.
-expect "the play button" 0.82 0.41 0.93 0.43 orange
-expect "the clip's red bar" 0.59 0.305 0.63 0.33 red
-expect "the clip's yellow bar" 0.72 0.29 0.76 0.32 yellow
+for after in 4 8 16; do
+  shoot "$after"
+  failures=0
+  # The panel sits at the right under the level hint; the clip's bars fill its picture.
+  expect "the play button" 0.82 0.41 0.93 0.43 orange
+  expect "the clip's red bar" 0.59 0.305 0.63 0.33 red
+  expect "the clip's yellow bar" 0.72 0.29 0.76 0.32 yellow
+  [[ $failures -eq 0 ]] && break
+done
 
 if [[ $failures -gt 0 ]]; then
   cp "$work/shot.png" "${TMPDIR:-/tmp}/recess-crosspromo-test-failed.png"
