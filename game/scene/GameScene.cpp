@@ -157,7 +157,7 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings,
                           CameraChangeView::Instance());
     menus.changeSkybox = [] { KidRoomManager::Instance().changeSkybox(); };
     menus.openKidRoomShop = [] { KidRoomManager::Instance().openKidRoomShop(); };
-    RewardsBuilder::build(scene, screens.canvas->transform(), screens.keys);
+    RewardsBuilder::build(scene, screens.rewardScreens->transform(), screens.keys);
     wireRewards(menus);
     scene.awakePending();
 }

@@ -254,6 +254,7 @@ ScreensBuilder::Result ScreensBuilder::build(engine::Scene& scene) {
 
     GameObject& bar = topBar(root.transform(), managers.settings, CoinManager::Instance());
     menuButtons(root.transform(), menus);
+    result.rewardScreens = ScreenKit::group(root.transform(), "RewardScreens");
     result.shopMenu = shopMenu(root.transform(), menus);
     PopupsBuilder::build(root.transform(), menus, managers.settings);
     coinFlyIn(root.transform(), MenusAnimator::Instance());

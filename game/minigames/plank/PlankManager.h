@@ -44,6 +44,7 @@ public:
     class Plank* plankInMaking() const;
 
     std::vector<engine::Ref<engine::GameObject>> playgroundType;
+    std::vector<engine::Ref<engine::GameObject>> keys;
     int levelPlaygroundType = 0;
     int level = 0;
     bool prepared = false;

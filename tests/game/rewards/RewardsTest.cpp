@@ -8,6 +8,7 @@
 #include "game/flow/MiniGame.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
+#include "game/rewards/Chest.h"
 #include "game/rewards/Jackpot.h"
 #include "game/rewards/Key.h"
 #include "game/rewards/KeyManager.h"
@@ -154,6 +155,8 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
             ASSERT_TRUE(tapIn("Chest" + std::to_string(opened), "ChestButton"));
             ++opened;
             harness.seconds(0.6);
+            EXPECT_FALSE(keys.chests[static_cast<std::size_t>(opened - 1)]->chestObj->activeSelf())
+                << "the opening clip hides the chest";
         }
         EXPECT_EQ(keys.keysLeft, 0);
         if (round < 2) {
