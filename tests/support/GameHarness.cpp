@@ -27,7 +27,9 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 GameHarness::GameHarness(Options options) : options_(options) {
     // Tests read the log through sinks; standard error stays for the test runner's own report.
     engine::Log::setQuiet(true);
-    if (options_.keepStoreOnDisk) {
+    if (!options_.storeFolder.empty()) {
+        store_ = engine::SettingsStore::open(options_.storeFolder);
+    } else if (options_.keepStoreOnDisk) {
         dataDir_ = freshTempFolder();
         store_ = engine::SettingsStore::open(dataDir_);
     } else {
