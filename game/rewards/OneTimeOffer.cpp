@@ -38,6 +38,10 @@ void OneTimeOffer::winFill() {
         return;
     }
     store.SetInt("oneTimeOfferFill", 0);
+    openOffer();
+}
+
+void OneTimeOffer::openOffer() {
     if (oneTimeOfferMenu) {
         oneTimeOfferMenu->setActive(true);
     }

@@ -21,6 +21,8 @@ public:
     static OneTimeOffer& Instance();
 
     void winFill();
+    // The pop-up with three new objects and their prices.
+    void openOffer();
     void clickButton(int whichOffer);
     void giveRewardVideo();
     void closeOneTimeOffer();

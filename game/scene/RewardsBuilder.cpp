@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/Menus.h"
+#include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
 #include "game/kidroom/KidRoomRewardObject.h"
 #include "game/kit/ScreenKit.h"
@@ -45,6 +46,7 @@ const std::vector<int> chestCoins{50, 75, 100, 125, 150, 200, 250, 300}; // one 
 const std::vector<int> smallChestCoins{60, 90, 120, 160, 220};
 const std::vector<int> jackpotOdds{40, 50, 55, 65}; // cumulative out of 100: small, large, object, match
 const std::vector<float> reelDelays{0.6F, 1.0F, 1.4F};
+const engine::Color rewardShade = engine::Color::hex(0x1E1B2E, 0.5F);
 constexpr Vector2 chestTileSize{270.0F, 270.0F};
 constexpr float chestGap = 300.0F;
 constexpr Vector2 offerSlot{300.0F, 520.0F};
@@ -141,12 +143,23 @@ Vector2 gridPlace(int i, int columns, float gap) {
     return {x, y};
 }
 
+// A video button whose veil the level loop shows while no video is ready.
+ScreenKit::VideoButton videoButton(Transform& parent, const char* name, const Ui::Placement& placement,
+                                   engine::Color color, std::string text, float fontSize) {
+    const ScreenKit::VideoButton button =
+        ScreenKit::videoButton(parent, name, placement, color, std::move(text), fontSize);
+    MiniGamesManager::Instance().moviesNotAvailable.emplace_back(button.unavailable);
+    return button;
+}
+
 GameObject& screenWithTitle(Transform& screens, const char* name, const char* title) {
     GameObject& screen = ScreenKit::group(screens, name);
     ScreenKit::backdrop(screen.transform());
+    // Darker than a popup's: the level behind is busy and the reward must stand out.
+    ScreenKit::picture(screen.transform(), "Shade", Ui::stretch(), rewardShade);
     engine::Text& label = ScreenKit::label(screen.transform(), "Title",
-                                           Ui::at({0.5F, 1.0F}, {0.0F, -330.0F}, {1000.0F, 140.0F}), title,
-                                           S::bannerFont, S::white, true);
+                                           Ui::at({0.5F, 1.0F}, {0.0F, -300.0F}, {1000.0F, 120.0F}), title,
+                                           S::headingFont, S::white, true);
     ScreenKit::dropShadow(label.gameObject());
     return screen;
 }
@@ -194,7 +207,7 @@ void RewardsBuilder::chestRoom(Transform& screens, Menus& menus) {
     }
     GameObject& room = screenWithTitle(screens, "ChestMenu", "Open the chests!");
     GameObject& grid =
-        ScreenKit::group(room.transform(), "Chests", Ui::at({0.5F, 0.5F}, {0.0F, 40.0F}, {900.0F, 900.0F}));
+        ScreenKit::group(room.transform(), "Chests", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {900.0F, 900.0F}));
     const auto opening = chestOpening();
     for (int i = 0; i < chestCount; ++i) {
         const ChestTile tile =
@@ -210,7 +223,7 @@ void RewardsBuilder::chestRoom(Transform& screens, Menus& menus) {
     for (int i = 0; i < KeyManager::maxKeys; ++i) {
         GameObject& slot = ScreenKit::group(
             room.transform(), numbered("KeyPicture", i).c_str(),
-            Ui::at({0.5F, 1.0F}, {(static_cast<float>(i) - 1.0F) * 150.0F, -480.0F}, {120.0F, 120.0F}));
+            Ui::at({0.5F, 1.0F}, {(static_cast<float>(i) - 1.0F) * 150.0F, -430.0F}, {120.0F, 120.0F}));
         ScreenKit::picture(slot.transform(), "Slot", Ui::stretch(), S::emptySlot, S::key);
         auto& picture = slot.addComponent<KeyImg>();
         picture.key =
@@ -226,9 +239,9 @@ void RewardsBuilder::extraKeys(Transform& room, Menus& menus) {
     KeyManager& keys = KeyManager::Instance();
     GameObject& offer =
         ScreenKit::group(room, "ExtraKeysMenu", Ui::at({0.5F, 0.0F}, {0.0F, 300.0F}, {900.0F, 400.0F}));
-    const auto more = ScreenKit::videoButton(offer.transform(), "MoreKeysButton",
-                                             Ui::at({0.5F, 1.0F}, {0.0F, -90.0F}, S::bigButton), S::orange,
-                                             "3 more keys", S::buttonFont);
+    const auto more =
+        videoButton(offer.transform(), "MoreKeysButton", Ui::at({0.5F, 1.0F}, {0.0F, -90.0F}, S::bigButton),
+                    S::orange, "3 more keys", S::buttonFont);
     ScreenKit::onClick(more.button, menus, &Menus::chestVideo);
     engine::Button& decline =
         Ui::createButton(offer.transform(), "NoThanksKeysButton",
@@ -282,8 +295,12 @@ void RewardsBuilder::smallChestRoom(Transform& screens) {
 
 void RewardsBuilder::backpack(Transform& screens, Menus& menus) {
     BoxManager& box = BoxManager::Instance();
+    // With the keys on the game screens' top bar, under every reward screen.
+    Transform& bar = menus.keysObj && menus.keysObj->transform().parent() != nullptr
+                         ? *menus.keysObj->transform().parent()
+                         : screens;
     GameObject& widget =
-        ScreenKit::group(screens, "Backpack", Ui::at({0.0F, 1.0F}, {150.0F, -420.0F}, {170.0F, 200.0F}));
+        ScreenKit::group(bar, "Backpack", Ui::at({0.0F, 1.0F}, {150.0F, -420.0F}, {170.0F, 200.0F}));
     GameObject& bag =
         ScreenKit::group(widget.transform(), "Bag", Ui::at({0.5F, 1.0F}, {0.0F, -60.0F}, {120.0F, 120.0F}));
     ScreenKit::picture(bag.transform(), "Pack", Ui::stretch(), S::blue, S::rounded);
@@ -304,9 +321,9 @@ void RewardsBuilder::backpack(Transform& screens, Menus& menus) {
     menus.watchAndGetObject = widget;
     menus.notVideoBoxObjects.emplace_back(percent.gameObject());
     if (menus.miniGameCompletedMenu) {
-        const auto open = ScreenKit::videoButton(
-            menus.miniGameCompletedMenu->transform(), "BackpackVideoButton",
-            Ui::at({0.5F, 0.5F}, {0.0F, -520.0F}, S::bigButton), S::blue, "Open backpack", S::buttonFont);
+        const auto open = videoButton(menus.miniGameCompletedMenu->transform(), "BackpackVideoButton",
+                                      Ui::at({0.5F, 0.5F}, {0.0F, -520.0F}, S::bigButton), S::blue,
+                                      "Open backpack", S::buttonFont);
         ScreenKit::onClick(open.button, menus, &Menus::watchAndGetVideo);
         menus.videoBoxObjects.emplace_back(hidden(open.button.gameObject()));
     }
@@ -334,9 +351,8 @@ void RewardsBuilder::oneTimeOffer(Transform& screens, Menus& menus) {
         const std::string buyName = numbered("OfferBuy", slot);
         engine::Button* buy = nullptr;
         if (slot == OneTimeOffer::videoSlot) {
-            buy = &ScreenKit::videoButton(card.transform(), buyName.c_str(), buyAt, S::orange, "Free",
-                                          S::bodyFont)
-                       .button;
+            buy =
+                &videoButton(card.transform(), buyName.c_str(), buyAt, S::orange, "Free", S::bodyFont).button;
         } else {
             buy = &ScreenKit::button(card.transform(), buyName.c_str(), buyAt, S::green, "", S::bodyFont);
             offer.priceText.emplace_back(
@@ -409,9 +425,9 @@ void RewardsBuilder::jackpot(Transform& screens, Menus& menus) {
     bottomButton(ready.transform(), "SpinButton", 150.0F, S::green, "Spin!", machine, &Jackpot::spinJackpot);
     machine.spinReadyObjects.emplace_back(ready);
     GameObject& wait = ScreenKit::group(controls.transform(), "Wait");
-    const auto video = ScreenKit::videoButton(wait.transform(), "SpinVideoButton",
-                                              Ui::at({0.5F, 0.0F}, {0.0F, 150.0F}, S::bigButton), S::orange,
-                                              "Spin again", S::buttonFont);
+    const auto video =
+        videoButton(wait.transform(), "SpinVideoButton", Ui::at({0.5F, 0.0F}, {0.0F, 150.0F}, S::bigButton),
+                    S::orange, "Spin again", S::buttonFont);
     ScreenKit::onClick(video.button, menus, &Menus::jackpotVideo);
     machine.timerText.emplace_back(ScreenKit::label(wait.transform(), "Timer",
                                                     Ui::at({0.5F, 1.0F}, {0.0F, 0.0F}, {800.0F, 70.0F}), "",
