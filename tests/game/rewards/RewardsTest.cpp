@@ -1,5 +1,7 @@
+#include "game/rewards/BoxManager.h"
 #include "tests/game/rewards/RewardsTestSupport.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace rewards_test {
@@ -108,6 +110,70 @@ TEST_F(Rewards, TheOneTimeOfferSellsASlotForItsPriceOnly) {
     EXPECT_TRUE(shown("OfferBuy2"));
 }
 
+struct BackpackCase {
+    int levelsPerBox;
+    std::vector<std::string> shown;
+};
+
+class BackpackFill : public Rewards, public ::testing::WithParamInterface<BackpackCase> {};
+
+TEST_P(BackpackFill, EachWonLevelFillsTheBackpackByItsShare) {
+    ASSERT_TRUE(reachWaiting());
+    harness.store().SetInt("watchAndGetValue", GetParam().levelsPerBox);
+    for (const std::string& expected : GetParam().shown) {
+        ASSERT_TRUE(winLevel());
+        harness.seconds(2.0); // the shown value settles
+        EXPECT_EQ(game::BoxManager::Instance().percentageFilledText.front()->text(), expected);
+        continueToNextLevel();
+    }
+    EXPECT_EQ(harness.store().GetInt("currentFillBox", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsPerBox, BackpackFill,
+                         ::testing::Values(BackpackCase{4, {"%25", "%50", "%75", "%100"}},
+                                           BackpackCase{3, {"%33", "%67", "%100"}}));
+
+TEST_F(Rewards, ASkippedLevelCountsTowardsTheRewardsButConsumesTheSmallChestRoomUnseen) {
+    ASSERT_TRUE(reachWaiting());
+    harness.store().SetInt("smallChestRoom", 2);
+    harness.store().SetInt("oneTimeOfferValue", 0);
+    ASSERT_TRUE(winLevel());
+    continueToNextLevel();
+    ASSERT_TRUE(reachWaiting());
+    harness.tap(harness.screenCenter());
+    ASSERT_TRUE(loop.playingMiniGame());
+    loop.skipLevel(); // the skip video paid
+    harness.seconds(1.0);
+    EXPECT_FALSE(shown("SmallChestMenu"));
+    EXPECT_EQ(harness.store().GetInt("smallChestMenuFill", -1), 0);
+    EXPECT_EQ(harness.store().GetInt("currentFillBox", -1), 2);
+    EXPECT_EQ(harness.store().GetInt("oneTimeOfferFill", -1), 2) << "counted with the offer switched off";
+    EXPECT_FALSE(shown("OneTimeOfferMenu"));
+}
+
+TEST_F(Rewards, AChestVideoThatPaysAfterItsChestWasOpenedPaysNothing) {
+    ASSERT_TRUE(reachWaiting());
+    harness.store().SetInt("smallChestRoom", 1);
+    ASSERT_TRUE(winLevel());
+    game::SmallChestManager& room = game::SmallChestManager::Instance();
+    ASSERT_TRUE(tapIn("SmallChest0", "SmallChestButton"));
+    room.saveChest = 0; // a video asked for the chest already open
+    const float before = coins();
+    room.videoSmallChest();
+    EXPECT_EQ(coins(), before);
+    EXPECT_FALSE(room.freeChest);
+}
+
+TEST_F(Rewards, APrizeListLongerThanTheRoomIsCutAndTheDrawEnds) {
+    ASSERT_TRUE(reachWaiting());
+    game::KeyManager& keys = game::KeyManager::Instance();
+    keys.prizesAmount.assign(20, 10);
+    keys.sortPrizes();
+    EXPECT_EQ(std::count(keys.prizeUsed.begin(), keys.prizeUsed.end(), 1), 9);
+    EXPECT_EQ(std::count(keys.whichPrize.begin(), keys.whichPrize.end(), 1), 1);
+    EXPECT_EQ(std::accumulate(keys.prizes.begin(), keys.prizes.end(), 0), 80);
+}
+
 struct JackpotDays : Rewards {
     game::LocalTime today{.year = 2026, .dayOfYear = 365, .hour = 18, .minute = 53};
     game::Jackpot& jackpot = game::Jackpot::Instance();
@@ -145,6 +211,32 @@ TEST_F(JackpotDays, TheFirstSpinPaysTheLargePrizeAndTheNextFreeSpinWaitsForANewD
         jackpot.checkReward();
         EXPECT_EQ(jackpot.spinIsReady, d.ready) << d.year << " day " << d.day;
     }
+}
+
+TEST_F(JackpotDays, ALosingSpinNeverLinesUpTheFirstThreeReels) {
+    harness.store().SetInt("firstPrizeJackpot", 1);
+    jackpot.prizeProbability = {0, 0, 0, 0}; // no threshold above the draw: the outcome stays
+    jackpot.prize = 4;
+    for (int spin = 0; spin < 200; ++spin) {
+        jackpot.randomPrize();
+        ASSERT_FALSE(jackpot.prizes[0] == jackpot.prizes[1] && jackpot.prizes[1] == jackpot.prizes[2]);
+    }
+}
+
+TEST_F(JackpotDays, AVideoSpinRunsOnADayWhoseFreeSpinIsUsed) {
+    ASSERT_TRUE(reachWaiting());
+    game::Menus::Instance().openJackpot();
+    ASSERT_TRUE(tapButton("SpinButton"));
+    harness.seconds(5.0);
+    ASSERT_FALSE(jackpot.spinIsReady);
+    const float before = coins();
+    ASSERT_TRUE(videoReady());
+    ASSERT_TRUE(tapButton("SpinVideoButton"));
+    ASSERT_TRUE(watchVideo());
+    EXPECT_EQ(harness.store().GetInt("lastDay", 0), 365) << "the video spin uses up today";
+    harness.seconds(3.5);
+    EXPECT_FALSE(jackpot.spinIsReady);
+    EXPECT_GE(coins(), before);
 }
 
 TEST(JackpotCountdown, MinutesRunFromSixtyDownToOne) {

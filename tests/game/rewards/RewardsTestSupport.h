@@ -135,6 +135,9 @@ struct RewardsGame {
         return true;
     }
     void continueToNextLevel() {
+        if (shown("LikeNoButton")) { // the rate prompt of the third level
+            tapButton("LikeNoButton");
+        }
         tapButton("ContinueButton");
         harness.seconds(1.0);
     }
