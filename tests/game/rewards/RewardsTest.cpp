@@ -2,6 +2,8 @@
 #include "tests/game/rewards/RewardsTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <numeric>
 
 namespace rewards_test {
@@ -46,6 +48,11 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
     const int coinTotal = std::accumulate(keys.prizes.begin(), keys.prizes.end(), 0);
     harness.seconds(1.5);
     EXPECT_FLOAT_EQ(coins(), before + static_cast<float>(coinTotal));
+    const auto& room = game::KidRoomManager::Instance();
+    EXPECT_EQ(harness.store().GetInt(
+                  game::KidRoomManager::kidStuffKey(room.whichRoom(), room.randomPrizeNumber), 0),
+              1)
+        << "the object chest gave its kid-room object";
     ASSERT_TRUE(tapButton("ChestRoomContinueButton"));
     harness.seconds(0.5);
     EXPECT_TRUE(shown("MiniGameCompletedMenu"));
@@ -237,6 +244,26 @@ TEST_F(JackpotDays, AVideoSpinRunsOnADayWhoseFreeSpinIsUsed) {
     harness.seconds(3.5);
     EXPECT_FALSE(jackpot.spinIsReady);
     EXPECT_GE(coins(), before);
+}
+
+// The calendar is the device's: the same instant reads 14 hours later on the date line's far side.
+TEST(LocalTimeZone, TheSystemClockReadsTheDateOfTheDevicesTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved != nullptr ? saved : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const game::LocalTime utc = game::LocalTime::now();
+    setenv("TZ", "Etc/GMT-14", 1);
+    tzset();
+    const game::LocalTime east = game::LocalTime::now();
+    if (saved != nullptr) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+    EXPECT_EQ((utc.hour + 14) % 24, east.hour);
+    EXPECT_EQ(east.dayOfYear != utc.dayOfYear, utc.hour + 14 >= 24);
 }
 
 TEST(JackpotCountdown, MinutesRunFromSixtyDownToOne) {
