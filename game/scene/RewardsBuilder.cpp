@@ -193,7 +193,7 @@ void RewardsBuilder::build(engine::Scene& scene, Transform& screens, const Objec
     chestRoom(screens, menus);
     smallChestRoom(screens);
     backpack(screens, menus);
-    oneTimeOffer(screens, menus);
+    oneTimeOffer(screens);
     jackpot(screens, menus);
 }
 
@@ -335,7 +335,7 @@ void RewardsBuilder::backpack(Transform& screens, Menus& menus) {
     menus.watchAndGetMenu = hidden(prize);
 }
 
-void RewardsBuilder::oneTimeOffer(Transform& screens, Menus& menus) {
+void RewardsBuilder::oneTimeOffer(Transform& screens) {
     OneTimeOffer& offer = OneTimeOffer::Instance();
     KidRoomManager& room = KidRoomManager::Instance();
     GameObject& popup = screenWithTitle(screens, "OneTimeOfferMenu", "Special offer!");
@@ -374,7 +374,6 @@ void RewardsBuilder::oneTimeOffer(Transform& screens, Menus& menus) {
     bottomButton(popup.transform(), "OfferCloseButton", 300.0F, S::blue, "Close", offer,
                  &OneTimeOffer::closeOneTimeOffer);
     offer.oneTimeOfferMenu = hidden(popup);
-    (void)menus;
 }
 
 void RewardsBuilder::jackpot(Transform& screens, Menus& menus) {

@@ -18,7 +18,8 @@ class Menus;
 // offer, the small chest room, the backpack widget and its prize screen, the one-time offer and the
 // daily jackpot; wires them into the screen flow. Call it after ScreensBuilder and the kid room.
 //
-// Objects tests reach by name: Chest0..Chest8 (ChestButton in each), MoreKeysButton, NoThanksKeysButton,
+// Objects tests reach by name: Chest0..Chest8 (ChestBody/ChestButton in each), MoreKeysButton,
+// NoThanksKeysButton,
 // ChestRoomContinueButton, SmallChest0..SmallChest5 (SmallChestButton in each),
 // SmallChestContinueButton, BackpackVideoButton, BackpackCollectButton, OfferBuy0..OfferBuy2,
 // OfferCloseButton, SpinButton, SpinVideoButton, JackpotCloseButton.
@@ -37,7 +38,7 @@ private:
     static void extraKeys(engine::Transform& room, Menus& menus);
     static void smallChestRoom(engine::Transform& screens);
     static void backpack(engine::Transform& screens, Menus& menus);
-    static void oneTimeOffer(engine::Transform& screens, Menus& menus);
+    static void oneTimeOffer(engine::Transform& screens);
     static void jackpot(engine::Transform& screens, Menus& menus);
 };
 
