@@ -58,6 +58,11 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
              return parseNumber(v, *x.shopRoom) && (*x.shopRoom == 1 || *x.shopRoom == 2);
          }},
         {"--minigame", [](Options& x, const std::string& v) { return !(x.miniGame = v)->empty(); }},
+        {"--reward",
+         [](Options& x, const std::string& v) {
+             x.reward = v;
+             return v == "chest" || v == "smallchest" || v == "backpack" || v == "offer" || v == "jackpot";
+         }},
         {"--data-dir", [](Options& x, const std::string& v) { return !(x.dataDir = v)->empty(); }},
         {"--config", [](Options& x, const std::string& v) { return !(x.config = v)->empty(); }},
         {"--screenshot", [](Options& x, const std::string& v) { return !(x.screenshot = v)->empty(); }},
@@ -123,6 +128,8 @@ std::string CommandLine::usage() {
            "  --shop ROOM         in the window, once loaded: the shop at kid room ROOM (1 or 2)\n"
            "  --shop-panel        with --shop: and open that room's shop panel\n"
            "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
+           "  --reward SCREEN     in the window, once loaded: open chest, smallchest, backpack, offer or\n"
+           "                      jackpot\n"
            "  --help              this list\n";
 }
 

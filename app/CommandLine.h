@@ -15,7 +15,8 @@ struct Options {
     bool fps = false;
     bool shopPanel = false;
     bool objectShop = false;
-    std::optional<int> shopRoom; // 1 or 2
+    std::optional<int> shopRoom;       // 1 or 2
+    std::optional<std::string> reward; // a reward screen to open: chest, smallchest, backpack, offer, jackpot
     std::optional<double> seconds;
     std::optional<int> levels;
     std::optional<std::string> miniGame;

@@ -8,6 +8,9 @@
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
 #include "game/kidroom/ShopObject.h"
+#include "game/rewards/KeyManager.h"
+#include "game/rewards/OneTimeOffer.h"
+#include "game/rewards/SmallChestManager.h"
 #include "platform/headless/HeadlessLoop.h"
 #ifdef RECESS_HAS_WINDOW
 #include "platform/sdl/SdlApp.h"
@@ -105,6 +108,39 @@ bool openShop(const app::Options& options) {
     return true;
 }
 
+// `--reward SCREEN`: once the first level waits, that reward screen as a player meets it. True once
+// done (or when not asked for).
+bool openReward(const app::Options& options, bool& opened) {
+    if (!options.reward || opened) {
+        return true;
+    }
+    game::Menus& menus = game::Menus::Instance();
+    if (!menus.loadingIsOver || !game::MiniGamesManager::Instance().waitingToPlayMiniGame()) {
+        return false;
+    }
+    opened = true;
+    const std::string& screen = *options.reward;
+    if (screen == "chest" || screen == "smallchest") {
+        // As after a win: the level's screens and set give way to the room.
+        menus.setFalse();
+        menus.setFalse3D();
+        menus.shopButton->setActive(false);
+        menus.jackpotButton->setActive(false);
+        if (screen == "chest") {
+            game::KeyManager::Instance().openChestMenu();
+        } else {
+            game::SmallChestManager::Instance().openChestMenu();
+        }
+    } else if (screen == "backpack") {
+        menus.watchAndGetAnim();
+    } else if (screen == "offer") {
+        game::OneTimeOffer::Instance().openOffer();
+    } else {
+        menus.openJackpot();
+    }
+    return true;
+}
+
 int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
     if (options.bot) {
         engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
@@ -133,8 +169,10 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
         return 2;
     }
     if (!options.bot) {
+        bool rewardOpened = false;
         return window->run(session.scene(), [&] {
             openShop(options);
+            openReward(options, rewardOpened);
             return true;
         });
     }

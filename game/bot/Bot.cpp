@@ -125,9 +125,17 @@ void Bot::playLevel() {
     }
 }
 
-// A popup over the end screen (the rate prompt) is answered first, as a player would.
+// A popup over the end screen (the rate prompt, a reward) is answered first, as a player would: the
+// offers are declined, a chest room's keys are spent on the first closed chest and the room is left.
 bool Bot::dismissPopup() {
-    return tapButton("LikeNoButton") || tapButton("RateNoButton") || tapButton("NoInternetOkButton");
+    for (const char* name :
+         {"LikeNoButton", "RateNoButton", "NoInternetOkButton", "OfferCloseButton", "BackpackCollectButton",
+          "NoThanksKeysButton", "ChestRoomContinueButton", "SmallChestContinueButton", "ChestButton"}) {
+        if (tapButton(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The level counts as left once the next one waits for its tap; until then the button is tapped again.

@@ -205,8 +205,22 @@ void Menus::continueMiniGame() {
     trigger("continue");
 }
 
+// A skipped level counts towards the reward features as a win does; the small chest room it may
+// complete is not shown.
 void Menus::skipLevel() {
-    // The reward features' fill counters advance here once they exist.
+    if (rewards.smallChestWinFill) {
+        rewards.smallChestWinFill(true);
+    }
+    countRewardLevel();
+}
+
+void Menus::countRewardLevel() {
+    if (rewards.oneTimeOfferWinFill) {
+        rewards.oneTimeOfferWinFill();
+    }
+    if (rewards.boxWinFill) {
+        rewards.boxWinFill();
+    }
 }
 
 void Menus::skipLevelVideo() {
@@ -228,11 +242,25 @@ void Menus::miniGameCompleted(int id) {
     invoke("miniGameCompletedAnim", MiniGameRegistry::Instance().entry(id).winScreenDelay);
 }
 
+// A chest room due on this win stands in for the win screen; the small chest is counted only when
+// the key room does not open.
 void Menus::miniGameCompletedAnim() {
+    const int keys = scene().store().GetInt("keys", 0);
     showVideoBox(false);
-    showWinScreen();
-    showMenuButtons(true, false, true);
+    auto& loop = MiniGamesManager::Instance();
+    if (keys >= 3 && rewards.openChestMenu) {
+        rewards.openChestMenu();
+        loop.winScreenShown();
+        setFalse3D();
+    } else if (rewards.smallChestWinFill && rewards.smallChestWinFill(false)) {
+        loop.winScreenShown();
+        setFalse3D();
+    } else {
+        showWinScreen();
+        showMenuButtons(true, false, true);
+    }
     CrossManager::Instance().HidePromo();
+    countRewardLevel();
 }
 
 void Menus::showWinScreen() {
@@ -388,6 +416,9 @@ void Menus::goToGame() {
 void Menus::openJackpot() {
     show(jackpotMenu, true);
     trigger("jackpotAnim");
+    if (rewards.jackpotOpened) {
+        rewards.jackpotOpened(true);
+    }
     auto& analytics = QuilloAnalytics::Instance();
     analytics.LogAttributionEvent(GameConfig::Instance().settings.tokens.jackpotOpened);
     analytics.LogEvent("jackpot_button_pressed");
@@ -395,6 +426,9 @@ void Menus::openJackpot() {
 
 void Menus::closeJackpot() {
     show(jackpotMenu, false);
+    if (rewards.jackpotOpened) {
+        rewards.jackpotOpened(false);
+    }
 }
 
 void Menus::jackpotVideo() {
@@ -407,10 +441,16 @@ void Menus::watchAndGetVideo() {
 
 void Menus::watchAndGetAnim() {
     showWatchAndGetMenu();
+    if (rewards.watchAndGet) {
+        rewards.watchAndGet();
+    }
 }
 
 void Menus::watchAndGetJackpotAnim() {
     showWatchAndGetMenu();
+    if (rewards.watchAndGetJackpot) {
+        rewards.watchAndGetJackpot();
+    }
 }
 
 void Menus::showWatchAndGetMenu() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/flow/RewardHooks.h"
 
 #include <functional>
 #include <string_view>
@@ -107,6 +108,7 @@ public:
     void setMiniGameCompletedFalse();
     void setBackpackFalse();
     void showVideoBox(bool showIt);
+    void trigger(const char* name);
 
     engine::Ref<engine::Animator> animator;
     ObjectRef loadingMenu;
@@ -168,16 +170,17 @@ public:
     // drawn when it opens, and the shop tutorial opens the current room's panel.
     std::function<void()> changeSkybox;
     std::function<void()> openKidRoomShop;
+    RewardHooks rewards;
     bool waitingToStart = false;
     bool loadingIsOver = false;
 
 private:
     void showMenuButtons(bool shop, bool game, bool jackpot);
-    void trigger(const char* name);
     void finishLoading();
     void runSecondChanceCountdown(float dt);
     void runKeysCountdown(float dt);
     void showWinScreen();
+    void countRewardLevel();
     void showWatchAndGetMenu();
     static void showVideo(void (QuilloAds::*purpose)());
 };

@@ -92,6 +92,7 @@ ScreenAnimations::Controller ScreenAnimations::screens(const ScreenPaths& paths)
                            {"miniGameCompleted", appear("miniGameCompleted", paths.win, paths.winPop)},
                            {"miniGameFailed", appear("miniGameFailed", paths.loss, paths.lossPop)},
                            {"jackpotAnim", AnimationClip("jackpotAnim", 0.0F)},
+                           {"coinReward", AnimationClip("coinReward", 0.0F)},
                            {"watchAndGet", AnimationClip("watchAndGet", 0.0F)},
                            {"newRoomUnlocked", AnimationClip("newRoomUnlocked", 0.0F)},
                            {"examFailed", AnimationClip("examFailed", 0.0F)},

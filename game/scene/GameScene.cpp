@@ -15,9 +15,15 @@
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
+#include "game/rewards/BoxManager.h"
+#include "game/rewards/Jackpot.h"
+#include "game/rewards/KeyManager.h"
+#include "game/rewards/OneTimeOffer.h"
+#include "game/rewards/SmallChestManager.h"
 #include "game/scene/ConsentPanelBuilder.h"
 #include "game/scene/CrossPromoBuilder.h"
 #include "game/scene/KidRoomBuilder.h"
+#include "game/scene/RewardsBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/SoundBank.h"
 #include "game/services/Ads.h"
@@ -112,6 +118,31 @@ void GameScene::wireServices(QuilloAnalytics& analytics, QuilloAds& ads) {
     ads.secondChancePaid = [] { Menus::Instance().secondChanceReward(); };
     ads.skipLevelPaid = [] { MiniGamesManager::Instance().skipLevel(); };
     ads.videoNotPaid = [] { Menus::Instance().secondChanceVideoNotPaid(); };
+    ads.watchAndGetPaid = [] { Menus::Instance().watchAndGetAnim(); };
+    ads.oneTimeOfferPaid = [] { OneTimeOffer::Instance().giveRewardVideo(); };
+    ads.chestPaid = [] { KeyManager::Instance().moreKeys(); };
+    ads.smallChestPaid = [] { SmallChestManager::Instance().videoSmallChest(); };
+    ads.jackpotPaid = [] { Jackpot::Instance().spinJackpotVideo(); };
+}
+
+// The screen flow reaches the reward features through its hooks.
+void GameScene::wireRewards(Menus& menus) {
+    RewardHooks& hooks = menus.rewards;
+    hooks.openChestMenu = [] { KeyManager::Instance().openChestMenu(); };
+    hooks.smallChestWinFill = [](bool skipLevel) { return SmallChestManager::Instance().winFill(skipLevel); };
+    hooks.oneTimeOfferWinFill = [] { OneTimeOffer::Instance().winFill(); };
+    hooks.boxWinFill = [] { BoxManager::Instance().winFill(); };
+    hooks.watchAndGet = [] { BoxManager::Instance().watchAndGet(); };
+    hooks.watchAndGetJackpot = [] { BoxManager::Instance().watchAndGetJackpot(); };
+    hooks.jackpotOpened = [](bool open) {
+        Jackpot& jackpot = Jackpot::Instance();
+        jackpot.jackpotOpen = open;
+        if (open) {
+            jackpot.openJackpot();
+        } else {
+            jackpot.checkReward();
+        }
+    };
 }
 
 void GameScene::build(engine::Scene& scene, const GameSettings& settings,
@@ -131,6 +162,8 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings,
                           CameraChangeView::Instance());
     menus.changeSkybox = [] { KidRoomManager::Instance().changeSkybox(); };
     menus.openKidRoomShop = [] { KidRoomManager::Instance().openKidRoomShop(); };
+    RewardsBuilder::build(scene, screens.rewardScreens->transform(), screens.keys);
+    wireRewards(menus);
     scene.awakePending();
 }
 

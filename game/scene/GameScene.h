@@ -11,6 +11,7 @@ class Scene;
 namespace game {
 
 struct GameSettings;
+class Menus;
 class QuilloAds;
 class QuilloAnalytics;
 
@@ -21,6 +22,7 @@ public:
                       const std::vector<MiniGameListing>& miniGames = MiniGames::all());
     // Routes what the service gateways deliver (the rotation, switches, video rewards) to the features.
     static void wireServices(QuilloAnalytics& analytics, QuilloAds& ads);
+    static void wireRewards(Menus& menus);
 };
 
 } // namespace game

@@ -160,9 +160,11 @@ GameObject& shopMenu(Transform& root, Menus& menus) {
     return hidden(shop);
 }
 
-// Coin pictures that burst from the middle of the screen and fly to the counter when coins are paid.
-void coinFlyIn(Transform& root, MenusAnimator& menusAnimator) {
-    GameObject& burst = ScreenKit::group(root, "CoinBurst", Ui::at({0.5F, 0.5F}, {}, {10.0F, 10.0F}));
+// Coin pictures that burst from a point of the screen and fly to the counter when coins are paid:
+// the level's coins from the middle, the chest and jackpot prizes' second and third sets from a
+// little below and above it.
+void coinFlyIn(Transform& root, const char* name, Vector2 origin, MenusAnimator::CoinList& coins) {
+    GameObject& burst = ScreenKit::group(root, name, Ui::at({0.5F, 0.5F}, origin, {10.0F, 10.0F}));
     const auto styles = ScreenAnimations::coinStyles("Image");
     for (int i = 0; i < ScreensBuilder::coinFlyCount; ++i) {
         GameObject& coin = ScreenKit::group(burst.transform(), numbered("CoinFly", i).c_str(),
@@ -172,7 +174,7 @@ void coinFlyIn(Transform& root, MenusAnimator& menusAnimator) {
             ScreenKit::picture(coin.transform(), "Image", Ui::stretch(), S::white, S::coin).gameObject();
         anim.canvasGroup = coin.getComponent<engine::CanvasGroup>();
         anim.animator = coin.addComponent<engine::Animator>(styles);
-        menusAnimator.coinObject.emplace_back(anim);
+        coins.emplace_back(anim);
     }
 }
 
@@ -254,9 +256,13 @@ ScreensBuilder::Result ScreensBuilder::build(engine::Scene& scene) {
 
     GameObject& bar = topBar(root.transform(), managers.settings, CoinManager::Instance());
     menuButtons(root.transform(), menus);
+    result.rewardScreens = ScreenKit::group(root.transform(), "RewardScreens");
     result.shopMenu = shopMenu(root.transform(), menus);
     PopupsBuilder::build(root.transform(), menus, managers.settings);
-    coinFlyIn(root.transform(), MenusAnimator::Instance());
+    MenusAnimator& flights = MenusAnimator::Instance();
+    coinFlyIn(root.transform(), "CoinBurst", {}, flights.coinObject);
+    coinFlyIn(root.transform(), "CoinBurst2", {0.0F, -260.0F}, flights.coinObject2);
+    coinFlyIn(root.transform(), "CoinBurst3", {0.0F, 260.0F}, flights.coinObject3);
     menus.loadingMenu = LevelScreensBuilder::loading(root.transform());
 
     menus.animator = root.addComponent<engine::Animator>(

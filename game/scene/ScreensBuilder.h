@@ -29,6 +29,8 @@ public:
         ObjectList keys;                          // the lit key icons of the keys widget, none lit yet
         engine::Ref<engine::GameObject> kidRoom;  // Menus::kidRoomObject, empty: the kid room goes in it
         engine::Ref<engine::GameObject> shopMenu; // the shop's interface group (Menus::shopMenu)
+        // Where the reward screens go: over the game's screens and menu buttons, under the popups.
+        engine::Ref<engine::GameObject> rewardScreens;
     };
 
     static constexpr int coinFlyCount = 8;

@@ -20,14 +20,13 @@ namespace {
 constexpr std::size_t sdkKeyLength = 86;
 constexpr std::size_t adUnitIdLength = 16;
 
-// One row per reward kind, in the order the flags are checked. A kind whose feature is not built yet
-// has no payout; giving it one is the only change its feature needs here.
+// One row per reward kind, in the order the flags are checked.
 struct RewardRoute {
     bool QuilloAds::*flag;
     const char* kind;
-    std::function<void()> QuilloAds::*payout; // null: the kind's feature is not built yet
-    std::string AttributionTokens::*token;    // null: the kind sends no token
-    const char* event;                        // null: the kind sends no analytics event
+    std::function<void()> QuilloAds::*payout;
+    std::string AttributionTokens::*token; // null: the kind sends no token
+    const char* event;                     // null: the kind sends no analytics event
     bool eventBeforeToken;
 };
 
@@ -35,16 +34,17 @@ const std::array<RewardRoute, 8> rewardRoutes{{
     {&QuilloAds::rewardTripleBool, "triple", &QuilloAds::tripleRewardPaid, nullptr, nullptr, false},
     {&QuilloAds::secondChanceBool, "second chance", &QuilloAds::secondChancePaid,
      &AttributionTokens::secondChance, "rw_second_chance", true},
-    {&QuilloAds::rewardWatchAndGetBool, "watch and get", nullptr, &AttributionTokens::watchAndGet, nullptr,
-     false},
-    {&QuilloAds::rewardOneTimeOfferBool, "one-time offer", nullptr, &AttributionTokens::oneTimeOffer, nullptr,
-     false},
-    {&QuilloAds::rewardChestBool, "chest", nullptr, &AttributionTokens::chest, nullptr, false},
+    {&QuilloAds::rewardWatchAndGetBool, "watch and get", &QuilloAds::watchAndGetPaid,
+     &AttributionTokens::watchAndGet, nullptr, false},
+    {&QuilloAds::rewardOneTimeOfferBool, "one-time offer", &QuilloAds::oneTimeOfferPaid,
+     &AttributionTokens::oneTimeOffer, nullptr, false},
+    {&QuilloAds::rewardChestBool, "chest", &QuilloAds::chestPaid, &AttributionTokens::chest, nullptr, false},
     {&QuilloAds::rewardSkipLevel, "skip level", &QuilloAds::skipLevelPaid, &AttributionTokens::skipLevel,
      "rw_skip_level", false},
-    {&QuilloAds::rewardSmallChest, "small chest", nullptr, &AttributionTokens::smallChest,
+    {&QuilloAds::rewardSmallChest, "small chest", &QuilloAds::smallChestPaid, &AttributionTokens::smallChest,
      "rw_small_chest_room", false},
-    {&QuilloAds::rewardJackpot, "jackpot", nullptr, &AttributionTokens::jackpot, "rw_jackpot", false},
+    {&QuilloAds::rewardJackpot, "jackpot", &QuilloAds::jackpotPaid, &AttributionTokens::jackpot, "rw_jackpot",
+     false},
 }};
 
 void sendRouteEvents(const RewardRoute& route, QuilloAnalytics& analytics, const AttributionTokens& tokens) {
@@ -366,10 +366,10 @@ void QuilloAds::payOut() {
     if (route == rewardRoutes.end()) {
         return; // no kind was asked for
     }
-    if (route->payout != nullptr && this->*route->payout) {
+    if (this->*route->payout) {
         (this->*route->payout)();
     } else {
-        engine::Log::line(std::string("reward ") + route->kind + ": feature not built");
+        engine::Log::line(std::string("reward ") + route->kind + ": no payout wired");
     }
     sendRouteEvents(*route, QuilloAnalytics::Instance(), GameConfig::Instance().settings.tokens);
 }

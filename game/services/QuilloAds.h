@@ -76,6 +76,11 @@ public:
     std::function<void()> tripleRewardPaid;
     std::function<void()> secondChancePaid;
     std::function<void()> skipLevelPaid;
+    std::function<void()> watchAndGetPaid;
+    std::function<void()> oneTimeOfferPaid;
+    std::function<void()> chestPaid;
+    std::function<void()> smallChestPaid;
+    std::function<void()> jackpotPaid;
     // A video closed or failed without earning its reward: whoever waits for it takes the player back.
     std::function<void()> videoNotPaid;
 

@@ -11,9 +11,10 @@ longest_ms=${KILL_LONGEST_MS:-1500}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 db=$work/data/settings.db
-# A won level pays 30 to 79 coins when the win screen is left (the bot always takes the plain reward).
+# A won level pays 30 to 79 coins when the win screen is left (the bot always takes the plain reward);
+# a chest room opened on the way adds its coin prizes, a few thousand at the most.
 min_pay=30
-max_pay=79
+max_pay=${KILL_MAX_PAY:-5000}
 
 # Line-buffered output, so a kill loses no printed line. The sanitizer runtime must come first in the
 # library list, which stdbuf's preload would upset; the order check is all that is switched off.

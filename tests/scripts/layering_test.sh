@@ -14,8 +14,9 @@ declare -A allowed=(
   [game/services]="engine/ game/common/ game/services/"
   [game/flow]="engine/ game/common/ game/services/ game/flow/"
   [game/kidroom]="engine/ game/common/ game/services/ game/flow/ game/kit/ game/kidroom/"
+  [game/rewards]="engine/ game/common/ game/services/ game/flow/ game/kit/ game/kidroom/ game/rewards/"
   [game/bot]="engine/ game/common/ game/flow/ game/bot/"
-  [game/minigames]="engine/ game/common/ game/services/ game/flow/ game/bot/ game/kit/ game/minigames/"
+  [game/minigames]="engine/ game/common/ game/services/ game/flow/ game/bot/ game/kit/ game/rewards/ game/minigames/"
   [game/scene]="engine/ game/"
 )
 

@@ -31,7 +31,9 @@ GameHarness::GameHarness(Options options, game::GameSettings settings)
     : options_(std::move(options)), settings_(std::move(settings)) {
     // Tests read the log through sinks; standard error stays for the test runner's own report.
     engine::Log::setQuiet(true);
-    if (options_.keepStoreOnDisk) {
+    if (!options_.storeFolder.empty()) {
+        store_ = engine::SettingsStore::open(options_.storeFolder);
+    } else if (options_.keepStoreOnDisk) {
         dataDir_ = freshTempFolder();
         store_ = engine::SettingsStore::open(dataDir_);
     } else {

@@ -21,6 +21,8 @@ public:
         std::uint64_t seed = 1;
         bool buildGame = true;        // false: an empty scene for engine tests
         bool keepStoreOnDisk = false; // true: a store file in a fresh temporary folder
+        // Not empty: the store file in this folder, kept afterwards (a game started again on it).
+        std::filesystem::path storeFolder{};
         float frameSeconds = 1.0F / 60.0F;
         std::vector<game::MiniGameListing> miniGames = game::MiniGames::all();
     };

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/minigames/commuters/CommutersManager.h"
+#include "game/rewards/Key.h"
 
 namespace game {
 
@@ -127,6 +128,19 @@ void CommuterKid::triggerBusDoor() {
     }
     kidInsideBus = true;
     manager.kidEntered();
+    if (hasKey && key) {
+        key->catchKey();
+    }
+}
+
+void CommuterKid::updateKey() {
+    if (!key) {
+        return;
+    }
+    key->gameObject().setActive(hasKey);
+    if (hasKey) {
+        key->startAgain();
+    }
 }
 
 void CommuterKid::busClosing() {

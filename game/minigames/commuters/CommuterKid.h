@@ -5,6 +5,8 @@
 
 namespace game {
 
+class Key;
+
 // A child waiting at the stop. While the finger is down it runs to the bus door, then inside; its
 // door sensor counts it into the bus. Its body moves by velocity only, so the crowd jostles.
 class CommuterKid : public CommuterFigure {
@@ -24,6 +26,8 @@ public:
     void triggerBusDoor();
     void busClosing();
     void busExploded();
+    // Shows the key while this child carries it, ready to be caught again.
+    void updateKey();
 
     bool goingToBusEntry() const { return stage == Stage::GoingToBusEntry; }
     bool enteringBus() const { return stage == Stage::EnteringBus; }
@@ -34,6 +38,8 @@ public:
     Stage stage = Stage::GoingToBusEntry;
     float timeRushSlowDown = 0.2F;
     engine::Vector3 slowDownRef;
+    bool hasKey = false;
+    engine::Ref<Key> key;
 
 private:
     void placeAtRandomSpot();

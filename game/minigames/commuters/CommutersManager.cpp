@@ -18,6 +18,8 @@
 #include "game/minigames/commuters/BusExplodeObject.h"
 #include "game/minigames/commuters/CommuterKid.h"
 #include "game/minigames/commuters/CommuterKidInsideBus.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAnalytics.h"
 
@@ -210,7 +212,7 @@ void CommutersManager::selectBar(int howMany) {
     setActive(*all[ownBar ? static_cast<std::size_t>(howMany - 2) : all.size() - 1], true);
 }
 
-// Keys are not in the game yet, so no child carries one.
+// Only the first child may carry the level's key.
 void CommutersManager::createKid() {
     if (!commuterKid) {
         return;
@@ -219,6 +221,8 @@ void CommutersManager::createKid() {
     engine::GameObject& copy = scene().instantiate(commuterKid, parent, true);
     if (auto* kid = copy.getComponent<CommuterKid>()) {
         kid->number = number;
+        kid->hasKey = number == 0 && Key::shownThisLevel(scene().store(), KeyManager::Instance().keys);
+        kid->updateKey();
     }
     number += 1;
 }

@@ -12,6 +12,8 @@
 #include "game/minigames/commuters/CommuterKid.h"
 #include "game/minigames/commuters/CommuterKidInsideBus.h"
 #include "game/minigames/commuters/KidCommuterCollider.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyModel.h"
 
 #include <array>
 
@@ -25,6 +27,9 @@ using engine::Vector3;
 using Shape = Props::Shape;
 
 namespace {
+
+constexpr Vector3 keyAboveHead{0.0F, 1.35F, 0.0F};
+constexpr float keySize = 0.6F;
 
 struct Outfit {
     unsigned top;
@@ -156,6 +161,8 @@ engine::Template KidModel::waitingKid() {
         kid.capsuleCollider = capsule(body);
         body.addComponent<KidCommuterCollider>().commuterKid = kid; // its body is its door sensor
         dress(scene, kid);
+        // Above the head, on the figure that follows the body.
+        kid.key = KeyModel::build(scene, &kid.player->transform(), keyAboveHead, keySize);
         return root;
     };
 }

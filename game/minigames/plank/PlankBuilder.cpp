@@ -28,6 +28,8 @@
 #include "game/minigames/plank/TrainPlank.h"
 #include "game/minigames/plank/TrainPlankCollider.h"
 #include "game/minigames/plank/TrainPlankPhysics.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyModel.h"
 
 #include <array>
 #include <string>
@@ -47,6 +49,8 @@ namespace {
 constexpr float firstRunway = 3.6F; // start to the first gap: the train rolls there before the tap
 constexpr float runway = 2.2F;      // corner to the gap of a later leg
 constexpr float finishAfterPad = 1.6F;
+constexpr float keyAfterPad = 0.7F;
+constexpr float keySize = 0.5F;
 constexpr float splineTail = 4.0F; // track past the finish: the train brakes a second after it
 constexpr float cornerEase = 0.5F; // control points this far from a corner keep the legs straight
 constexpr float deckWidth = 0.8F;
@@ -291,6 +295,14 @@ void finishLine(SetParts& set, Transform& leg, const Leg& l) {
     }
 }
 
+// The level's key lies on the last deck, between the landing pad and the finish.
+void trackKey(SetParts& set, Transform& leg, const Leg& l) {
+    Key& key = KeyModel::build(set.scene, &leg, {0, 0.1F, l.padEnd() + keyAfterPad}, keySize);
+    key.gameObject().setTag("Key");
+    SceneKit::boxCollider(key.gameObject(), {0, 0.1F, 0}, {1.0F, 0.8F, 0.6F}, true);
+    set.manager.keys.emplace_back(key.gameObject());
+}
+
 void buildLeg(SetParts& set, const Leg& l) {
     GameObject& leg = Props::group(set.scene, &set.root.transform(), l.right ? "LegRight" : "LegLeft",
                                    l.start, {0, l.yaw(), 0});
@@ -306,6 +318,7 @@ void buildLeg(SetParts& set, const Leg& l) {
     volume(set, t, l.right ? "PlankRight" : "PlankLeft", 0.2F, 0.4F);
     if (l.last) {
         finishLine(set, t, l);
+        trackKey(set, t, l);
     }
 }
 

@@ -14,6 +14,8 @@
 #include "game/minigames/plank/Plank.h"
 #include "game/minigames/plank/PlankBridgeColor.h"
 #include "game/minigames/plank/TrainPlank.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAnalytics.h"
 
@@ -60,6 +62,15 @@ void PlankManager::changeLevel() {
     }
     if (!playgroundType.empty() && playgroundType[static_cast<std::size_t>(levelPlaygroundType)]) {
         playgroundType[static_cast<std::size_t>(levelPlaygroundType)]->setActive(true);
+    }
+    const bool keyShown = Key::shownThisLevel(scene().store(), KeyManager::Instance().keys);
+    for (const auto& key : keys) {
+        if (key) {
+            key->setActive(keyShown);
+            if (auto* pickup = keyShown ? key->getComponent<Key>() : nullptr) {
+                pickup->startAgain();
+            }
+        }
     }
     invoke("resetTrains", 0.01F);
 }

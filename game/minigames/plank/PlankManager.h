@@ -49,6 +49,7 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> playgroundType;
     engine::Ref<TrayFlashMat> trayFlash; // the landing pads flash at every judged plank
+    std::vector<engine::Ref<engine::GameObject>> keys;
     int levelPlaygroundType = 0;
     int level = 0;
     bool prepared = false;

@@ -7,6 +7,7 @@
 #include "game/minigames/plank/PlankFall.h"
 #include "game/minigames/plank/PlankFinishLine.h"
 #include "game/minigames/plank/TrainPlank.h"
+#include "game/rewards/Key.h"
 
 namespace game::plank {
 
@@ -36,6 +37,11 @@ void TrainPlankCollider::onTriggerEnter(engine::Collider& other) {
     }
     if (volume.compareTag("PlankLeft")) {
         CameraChangeView::Instance().trainPlankGoingRight(false);
+    }
+    if (volume.compareTag("Key")) {
+        if (auto* key = volume.getComponent<Key>()) {
+            key->catchKey();
+        }
     }
 }
 

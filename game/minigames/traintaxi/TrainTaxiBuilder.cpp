@@ -25,6 +25,8 @@
 #include "game/minigames/traintaxi/TrainTaxiRailLines.h"
 #include "game/minigames/traintaxi/TrainTaxiTrain.h"
 #include "game/minigames/traintaxi/TrainTaxiTrainMaterial.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyModel.h"
 
 #include <array>
 #include <memory>
@@ -48,6 +50,7 @@ namespace {
 // Designer values of the set, in spline units (metres).
 constexpr Vector3 setOrigin{0.0F, 0.0F, -200.0F};
 constexpr float railY = 0.06F;
+constexpr float keySize = 0.45F;
 constexpr float layoutScale = 0.75F;   // the authored networks, drawn a little tighter round the train
 constexpr float approachLength = 1.5F; // straight run into every junction
 constexpr float leaveLength = 0.8F;    // straight run out of it, and into the next approach
@@ -120,6 +123,7 @@ private:
     void buildPassengers(const Spline& line, int count);
     void buildPerson(Vector3 at);
     void buildObstacle(Vector2 at, Vector2 along);
+    void buildKey();
     void buildTrain();
     GameObject& locomotive(Transform& parent, const char* name, bool modern);
     GameObject& wagon(Transform& parent, const char* name, bool modern);
@@ -341,6 +345,15 @@ void NetworkBuilder::buildPassengers(const Spline& line, int count) {
     }
 }
 
+// The level's key lies on the way into the first junction, which every run drives.
+void NetworkBuilder::buildKey() {
+    const Vector3 at = local(built_.approaches.front()->sampleAtRelative(0.5F).position);
+    Key& key = KeyModel::build(scene_, root_, {at.x, 0.0F, at.z}, keySize);
+    key.gameObject().setTag("Key");
+    SceneKit::boxCollider(key.gameObject(), {0, 0.25F, 0}, {0.4F, 0.5F, 0.4F}, true);
+    manager_.keys.emplace_back(key.gameObject());
+}
+
 void NetworkBuilder::buildObstacle(Vector2 at, Vector2 along) {
     const Vector3 euler = eulerTowards({along.x, 0.0F, along.y});
     GameObject& obstacle = Props::group(scene_, root_, "Obstacle", ground(at, 0.0F), euler);
@@ -556,6 +569,7 @@ void NetworkBuilder::build() {
             buildPassengers(*built_.lines[i], line.passengers);
         }
     }
+    buildKey();
     buildTrain();
     buildGround();
     const auto& look = network_.look;

@@ -15,6 +15,8 @@
 #include "game/minigames/traintaxi/TrainTaxiRailLines.h"
 #include "game/minigames/traintaxi/TrainTaxiTrain.h"
 #include "game/minigames/traintaxi/TrainTaxiTrainMaterial.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyManager.h"
 
 #include <array>
 
@@ -132,6 +134,20 @@ void TrainTaxiManager::changeLevel() {
     activateScenery();
     chooseMaterials();
     passengersNeeded = passengersFor(level);
+    showKeys();
+}
+
+void TrainTaxiManager::showKeys() {
+    const bool shown = Key::shownThisLevel(scene().store(), KeyManager::Instance().keys);
+    for (const auto& key : keys) {
+        if (!key) {
+            continue;
+        }
+        key->setActive(shown);
+        if (shown) {
+            key->getComponent<Key>()->startAgain();
+        }
+    }
 }
 
 void TrainTaxiManager::resetTrainsAndPeople() {

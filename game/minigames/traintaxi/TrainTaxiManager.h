@@ -55,6 +55,7 @@ public:
     void miniGameCompleted();
 
     std::vector<engine::Ref<engine::GameObject>> playgroundType; // scenery sets, one active
+    std::vector<engine::Ref<engine::GameObject>> keys;           // one per set
     std::vector<bool> modernLines;                               // per set: modern line style
     bool isCurrentLineModern = false;
     int levelPlaygroundType = 0;
@@ -95,6 +96,7 @@ public:
     std::shared_ptr<engine::Material> currentWagonSecondMainColorMaterial;
 
 private:
+    void showKeys();
     void activateScenery();
     void chooseMaterials();
     void resetTrainsAndPeople();

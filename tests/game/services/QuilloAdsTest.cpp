@@ -132,34 +132,47 @@ TEST_F(QuilloAdsTest, TheSkipLevelVideoCountsTheLevelWithoutAWin) {
               rewardEvents({"attribution attribution rwskip", "analytics event rw_skip_level"}));
 }
 
-TEST_F(QuilloAdsTest, KindsWhoseFeatureIsNotBuiltPayNothingButSendTheirEvents) {
+TEST_F(QuilloAdsTest, TheRewardFeaturesKindsPayTheirFeatureOnceAndSendTheirEvents) {
     struct Case {
         void (game::QuilloAds::*select)();
+        std::function<void()> game::QuilloAds::*payout;
         const char* kind;
         Events events;
     };
     const std::vector<Case> cases{
-        {&game::QuilloAds::rewardWatchAndGetVideo, "watch and get", {"attribution attribution rwwtch"}},
-        {&game::QuilloAds::rewardOneTimeOfferVideo, "one-time offer", {"attribution attribution rwonet"}},
-        {&game::QuilloAds::rewardChestVideo, "chest", {"attribution attribution rwchst"}},
+        {&game::QuilloAds::rewardWatchAndGetVideo,
+         &game::QuilloAds::watchAndGetPaid,
+         "watch and get",
+         {"attribution attribution rwwtch"}},
+        {&game::QuilloAds::rewardOneTimeOfferVideo,
+         &game::QuilloAds::oneTimeOfferPaid,
+         "one-time offer",
+         {"attribution attribution rwonet"}},
+        {&game::QuilloAds::rewardChestVideo,
+         &game::QuilloAds::chestPaid,
+         "chest",
+         {"attribution attribution rwchst"}},
         {&game::QuilloAds::rewardSmallChestVideo,
+         &game::QuilloAds::smallChestPaid,
          "small chest",
          {"attribution attribution rwsmch", "analytics event rw_small_chest_room"}},
         {&game::QuilloAds::rewardJackpotVideo,
+         &game::QuilloAds::jackpotPaid,
          "jackpot",
          {"attribution attribution rwjkpt", "analytics event rw_jackpot"}},
     };
     ASSERT_TRUE(game.reachWaitingLevel());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        LogCapture log;
+        int paid = 0;
+        game.ads->*c.payout = [&paid] { ++paid; };
         ASSERT_TRUE(game.harness.runUntil([&] { return game.ads->IsRewardedAdReady(); }, 2.0));
         std::invoke(c.select, *game.ads);
         game.ads->ShowRewardedAd();
         const std::size_t mark = game.events.size();
         ASSERT_TRUE(game.watchVideo());
         EXPECT_EQ(game.eventsSince(mark), rewardEvents(c.events));
-        EXPECT_EQ(log.count(std::string("reward ") + c.kind + ": feature not built"), 1);
+        EXPECT_EQ(paid, 1);
     }
 }
 

@@ -1,0 +1,31 @@
+#include "game/rewards/KeyAnimator.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/common/SceneInstance.h"
+
+namespace game {
+
+KeyAnimator& KeyAnimator::Instance() {
+    return sceneInstance<KeyAnimator>("KeyAnimator");
+}
+
+void KeyAnimator::keyFoundAnim() {
+    if (animator) {
+        animator->setTrigger("anim");
+    }
+}
+
+void KeyAnimator::menuTrue() {
+    if (keyMenu) {
+        keyMenu->setActive(true);
+    }
+}
+
+void KeyAnimator::menuFalse() {
+    if (keyMenu) {
+        keyMenu->setActive(false);
+    }
+}
+
+} // namespace game
