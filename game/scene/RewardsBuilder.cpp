@@ -46,7 +46,8 @@ const std::vector<int> chestCoins{50, 75, 100, 125, 150, 200, 250, 300}; // one 
 const std::vector<int> smallChestCoins{60, 90, 120, 160, 220};
 const std::vector<int> jackpotOdds{40, 50, 55, 65}; // cumulative out of 100: small, large, object, match
 const std::vector<float> reelDelays{0.6F, 1.0F, 1.4F};
-const engine::Color rewardShade = engine::Color::hex(0x1E1B2E, 0.5F);
+const engine::Color rewardShade =
+    engine::Color::hex(0x1E1B2E, 0.85F); // the screen behind must not read through
 constexpr Vector2 chestTileSize{270.0F, 270.0F};
 constexpr float chestGap = 300.0F;
 constexpr Vector2 offerSlot{300.0F, 520.0F};
