@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/common/Sounds.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/MenusAnimator.h"
 #include "game/kidroom/KidRoomManager.h"
@@ -120,6 +121,7 @@ void Chest::startAgain() {
 
 void Chest::explosion() {
     playAll(chestExplosion);
+    Sounds::play(Sound::Chest);
 }
 
 void Chest::showReward() {

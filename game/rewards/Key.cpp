@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/Sounds.h"
 #include "game/rewards/KeyManager.h"
 
 #include <string>
@@ -21,6 +22,7 @@ void Key::catchKey() {
         return;
     }
     KeyManager::Instance().keyCaught();
+    Sounds::play(Sound::Key);
     engine::SettingsStore& store = scene().store();
     store.SetInt(KeyManager::keyCaughtKey(store.GetInt("currentLevel", 0)), 1);
     if (keyObj) {

@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+#include "game/common/Sounds.h"
 #include "game/rewards/BoxManager.h"
 #include "tests/game/rewards/RewardsTestSupport.h"
 
@@ -16,6 +18,8 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
     keys.keys = 2;
     ASSERT_TRUE(winLevel(true));
     EXPECT_EQ(harness.store().GetInt("keyCaught7", 0), 1);
+    const auto& audio = harness.scene().system<engine::Audio>();
+    EXPECT_EQ(audio.playCount(game::Sounds::name(game::Sound::Key)), 1);
     ASSERT_TRUE(shown("ChestMenu")) << "the room stands in for the win screen";
     EXPECT_FALSE(shown("MiniGameCompletedMenu"));
     EXPECT_EQ(harness.store().GetInt("keys", -1), 0);
@@ -43,6 +47,7 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
         }
     }
     EXPECT_EQ(keys.keysUsed, 9);
+    EXPECT_EQ(audio.playCount(game::Sounds::name(game::Sound::Chest)), 9) << "one opening sound a chest";
     EXPECT_TRUE(shown("ExtraKeysNext")) << "all nine open: the continue panel, no offer";
     EXPECT_FALSE(shown("ExtraKeysMenu"));
     const int coinTotal = std::accumulate(keys.prizes.begin(), keys.prizes.end(), 0);
