@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-100000}
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
-((${#targets[@]} > 0)) || targets=(config_document_fuzz settings_file_fuzz rotation_fuzz settings_rows_fuzz)
+((${#targets[@]} > 0)) || targets=(config_document_fuzz settings_file_fuzz rotation_fuzz settings_rows_fuzz cross_document_fuzz)
 jobs=${FUZZ_JOBS:-1}
 per_job=$(((runs + jobs - 1) / jobs))
 time_cap=()

@@ -370,8 +370,8 @@ ExamBuilder::Result ExamBuilder::build(Scene& scene, Transform& interfaceRoot, T
     student.finalMat = Props::material(Color::hex(0x9DD7F5));
     student.flashMat = Props::material(Color::hex(0xFFF3B0));
     student.completedMat = Props::material(Color::hex(0x7ED6A5));
-    if (auto* eye = camera.gameObject().getComponent<engine::Camera>()) {
-        manager.cam = *eye;
+    if (auto* view = camera.gameObject().getComponent<engine::Camera>()) {
+        manager.cam = *view;
     }
     buildRoom(scene, set.transform(), manager);
     buildStudent(scene, set.transform(), student, look);
