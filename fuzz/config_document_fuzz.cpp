@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The kept copy must read back as the values that were activated.
     const engine::ConfigDocument kept =
-        engine::ConfigDocument::parse(engine::ConfigDocument::write(document.values));
+        engine::ConfigDocument::fromJson(engine::ConfigDocument::toJson(document.values));
     if (!kept.error.empty() || kept.values != document.values) {
         std::abort();
     }
