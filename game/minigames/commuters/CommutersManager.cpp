@@ -14,6 +14,7 @@
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/flow/PickupTextManager.h"
+#include "game/kit/ShowOnly.h"
 #include "game/minigames/commuters/Bus.h"
 #include "game/minigames/commuters/BusExplodeObject.h"
 #include "game/minigames/commuters/CommuterKid.h"
@@ -190,17 +191,7 @@ void CommutersManager::kids(int count) {
 }
 
 void CommutersManager::showBackground() {
-    for (const auto& background : playgroundType) {
-        setActive(background, false);
-    }
-    if (playgroundType.empty()) {
-        return;
-    }
-    if (levelPlaygroundType < 0 || levelPlaygroundType >= static_cast<int>(playgroundType.size())) {
-        setActive(playgroundType.front(), true);
-    } else {
-        setActive(playgroundType[static_cast<std::size_t>(levelPlaygroundType)], true);
-    }
+    showOnly(playgroundType, levelPlaygroundType);
 }
 
 void CommutersManager::selectBar(int howMany) {

@@ -8,6 +8,7 @@
 #include "game/common/SceneInstance.h"
 #include "game/flow/CameraChangeView.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kit/ShowOnly.h"
 #include "game/minigames/organize/LockerRows.h"
 #include "game/minigames/organize/OrganizeObject.h"
 #include "game/minigames/organize/OrganizeObjectImage.h"
@@ -71,14 +72,7 @@ void OrganizeManager::closeAllLockers() {
 }
 
 void OrganizeManager::showBackground() {
-    for (const auto& background : playgroundType) {
-        setActive(background, false);
-    }
-    if (playgroundType.empty()) {
-        return;
-    }
-    const bool inRange = levelPlaygroundType >= 0 && at(levelPlaygroundType) < playgroundType.size();
-    setActive(playgroundType[inRange ? at(levelPlaygroundType) : 0], true);
+    showOnly(playgroundType, levelPlaygroundType);
 }
 
 void OrganizeManager::randomizeObjects() {

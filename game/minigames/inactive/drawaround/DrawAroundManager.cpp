@@ -9,6 +9,7 @@
 #include "game/common/SceneInstance.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kit/ShowOnly.h"
 #include "game/minigames/inactive/drawaround/DrawAroundLevel.h"
 
 namespace game {
@@ -32,17 +33,7 @@ void DrawAroundManager::awake() {
 }
 
 void DrawAroundManager::showBackground() {
-    for (const auto& background : playgroundType) {
-        if (background) {
-            background->setActive(false);
-        }
-    }
-    if (levelPlaygroundType < 0 || levelPlaygroundType >= static_cast<int>(playgroundType.size())) {
-        levelPlaygroundType = 0;
-    }
-    if (!playgroundType.empty() && playgroundType[static_cast<std::size_t>(levelPlaygroundType)]) {
-        playgroundType[static_cast<std::size_t>(levelPlaygroundType)]->setActive(true);
-    }
+    levelPlaygroundType = showOnly(playgroundType, levelPlaygroundType);
 }
 
 void DrawAroundManager::prepareMiniGame() {

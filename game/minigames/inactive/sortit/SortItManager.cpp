@@ -8,6 +8,7 @@
 #include "game/common/SceneInstance.h"
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kit/ShowOnly.h"
 #include "game/minigames/inactive/sortit/SortItBall.h"
 #include "game/minigames/inactive/sortit/SortItTube.h"
 #include "game/minigames/inactive/sortit/SortItTubesLevel.h"
@@ -103,17 +104,7 @@ void SortItManager::drawColors() {
 }
 
 void SortItManager::showBackground() {
-    for (const auto& background : playgroundType) {
-        if (background) {
-            background->setActive(false);
-        }
-    }
-    if (levelPlaygroundType < 0 || levelPlaygroundType >= static_cast<int>(playgroundType.size())) {
-        levelPlaygroundType = 0;
-    }
-    if (!playgroundType.empty() && playgroundType[static_cast<std::size_t>(levelPlaygroundType)]) {
-        playgroundType[static_cast<std::size_t>(levelPlaygroundType)]->setActive(true);
-    }
+    levelPlaygroundType = showOnly(playgroundType, levelPlaygroundType);
 }
 
 void SortItManager::changeLevel() {
