@@ -17,6 +17,7 @@ import statistics
 import subprocess
 import sys
 import time
+from contextlib import closing
 from dataclasses import dataclass, field
 from html import escape
 from pathlib import Path
@@ -119,7 +120,7 @@ def apply_event(run, current, name, at):
 
 
 def read_store(folder):
-    with sqlite3.connect(f"file:{folder / 'settings.db'}?mode=ro", uri=True) as db:
+    with closing(sqlite3.connect(f"file:{folder / 'settings.db'}?mode=ro", uri=True)) as db:
         return dict(db.execute("select key, value from settings"))
 
 
@@ -133,7 +134,8 @@ def read_run(folder, progress):
     if len(run.attempts) == len(run.levels) + 1 and run.attempts[-1].outcome is None:
         run.attempts.pop()
     if len(run.attempts) != len(run.levels):
-        sys.exit(f"report: {folder}: {len(run.attempts)} level starts in the events, {len(run.levels)} levels in bot.jsonl")
+        sys.exit(f"report: {folder}: {len(run.attempts)} level starts in the events, "
+                 f"{len(run.levels)} levels in bot.jsonl")
     return run
 
 
@@ -165,7 +167,7 @@ def minigame_figures(runs, names):
         won = lost = 0
         durations = []
         for run in runs:
-            played = [(level, attempt) for level, attempt in zip(run.levels, run.attempts) if level["minigame"] == game]
+            played = [pair for pair in zip(run.levels, run.attempts) if pair[0]["minigame"] == game]
             run_won = sum(level["outcome"] == "won" for level, _ in played)
             run_lost = sum(level["outcome"] == "lost" for level, _ in played)
             won, lost = won + run_won, lost + run_lost
@@ -348,8 +350,11 @@ def plot_win_rates(rows):
         runs = [100 * rate for rate in row["runWinRates"]]
         if runs:
             axes.vlines(x, min(runs), max(runs), color="#888", linewidth=1.2)
-        axes.plot([x] * len(runs), runs, "o", color="#888", markersize=3, alpha=0.7, label="one run" if x == 0 else None)
-        axes.plot([x], [100 * (row["winRate"] or 0)], "D", color=PALETTE[0], markersize=7, label="all runs" if x == 0 else None)
+        first = x == 0
+        axes.plot([x] * len(runs), runs, "o", color="#888", markersize=3, alpha=0.7,
+                  label="one run" if first else None)
+        axes.plot([x], [100 * (row["winRate"] or 0)], "D", color=PALETTE[0], markersize=7,
+                  label="all runs" if first else None)
     rates = [100 * rate for row in rows for rate in row["runWinRates"]] or [0]
     axes.set_ylim(max(0, min(rates) - 5), 100.5 + 0.05 * (100 - min(rates)))
     axes.set_xticks(range(len(rows)), [row["name"] for row in rows], rotation=30, ha="right")
@@ -399,8 +404,8 @@ def plot_payouts(payouts):
     figure, (coins_axes, count_axes) = plt.subplots(1, 2, figsize=(10, 3.0))
     features = payouts["features"]
     names = [row["feature"] for row in features]
-    coins_axes.barh(["level pay"] + names, [payouts["levelCoinsPer100"]] + [row["coinsPer100"] for row in features],
-                    color=PALETTE[3])
+    coins = [payouts["levelCoinsPer100"]] + [row["coinsPer100"] for row in features]
+    coins_axes.barh(["level pay"] + names, coins, color=PALETTE[3])
     coins_axes.set_xlabel("coins per 100 levels")
     coins_axes.invert_yaxis()
     y = range(len(names))
@@ -432,7 +437,8 @@ def plot_funnel(funnel):
     figure, axes = plt.subplots(figsize=(6.2, 2.6))
     labels = [label for _, label in FUNNEL_STEPS]
     counts = [funnel[key] for key, _ in FUNNEL_STEPS]
-    bars = axes.barh(labels, counts, color=[PALETTE[0], PALETTE[2], PALETTE[1], PALETTE[3], PALETTE[4], PALETTE[2]])
+    colors = [PALETTE[0], PALETTE[2], PALETTE[1], PALETTE[3], PALETTE[4], PALETTE[2]]
+    bars = axes.barh(labels, counts, color=colors)
     axes.bar_label(bars, labels=[f"{count:,}" for count in counts], padding=3)
     axes.invert_yaxis()
     axes.set_xlim(0, max(counts + [1]) * 1.12)
@@ -463,7 +469,8 @@ def image(data, alt):
 
 def section(title, note, *parts):
     # A plot and its table side by side when both fit; the page wraps them otherwise.
-    return f"<section><h2>{escape(title)}</h2><p class=note>{escape(note)}</p><div class=row>{''.join(parts)}</div></section>"
+    return (f"<section><h2>{escape(title)}</h2><p class=note>{escape(note)}</p>"
+            f"<div class=row>{''.join(parts)}</div></section>")
 
 
 def win_rate_section(rows):
@@ -583,9 +590,11 @@ def page(runs, data):
 def main():
     parser = argparse.ArgumentParser(description="Balance report of bot runs as one HTML page.")
     parser.add_argument("folders", nargs="+", type=Path, help="data folders of bot runs")
-    parser.add_argument("--out", required=True, type=Path, help="the HTML page to write (its figures go beside it as .json)")
+    parser.add_argument("--out", required=True, type=Path,
+                        help="the HTML page to write (its figures go beside it as .json)")
     default_recess = Path(__file__).resolve().parent.parent / "build" / "ci" / "app" / "recess"
-    parser.add_argument("--recess", default=default_recess, type=Path, help="the game, asked for its names and prices")
+    parser.add_argument("--recess", default=default_recess, type=Path,
+                        help="the game, asked for its names and prices")
     args = parser.parse_args()
 
     progress = Progress(sum(path.stat().st_size for folder in args.folders for path in event_files(folder)))

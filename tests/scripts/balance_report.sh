@@ -66,6 +66,8 @@ payouts = figures["payouts"]
 paid = payouts["levelCoins"] + sum(f["coins"] for f in payouts["features"]) + payouts["unexplainedCoins"]
 check("coins paid in all", round(paid), sum(run[-1][3] for run in runs))
 check("levels of the payouts", payouts["levels"], len(all_levels))
+# Coins beyond a level's own pay come from a reward screen the bot met on that level.
+check("coins no reward screen explains", payouts["unexplainedCoins"], 0)
 
 check("inline plots", page.count('src="data:image/png;base64,'), 5)
 if re.search(r'(src|href)="(https?:)?//', page):
