@@ -38,6 +38,7 @@ VIDEO_EVENTS = {
     "rw_small_chest_room": "small chest",
     "rw_jackpot": "jackpot",
 }
+LABEL_BOX = {"facecolor": "white", "alpha": 0.75, "edgecolor": "none", "pad": 1}  # text stays legible over lines
 PALETTE = ["#3e8ed0", "#e5484d", "#5cc98b", "#f2b134", "#8e6ccf", "#ff9a3c", "#2bb3b1", "#b07a4f", "#7a5c8e"]
 
 
@@ -375,28 +376,49 @@ def plot_durations(rows):
     return png(figure)
 
 
-def plot_coins(runs, coin_rows):
-    figure, axes = plt.subplots(figsize=(10, 4.4))
-    balances = [balance_by_level(run) for run in runs]
+def draw_balances(axes, balances):
     for balance in balances:
         levels = sorted(balance)
         axes.plot(levels, [balance[level] for level in levels], color=PALETTE[0], alpha=0.25, linewidth=1)
     common = sorted(set.intersection(*(set(b) for b in balances))) if balances else []
     axes.plot(common, [statistics.mean(b[level] for b in balances) for level in common], color=PALETTE[0],
               linewidth=2.2, label="mean of the runs")
+    axes.set_xlabel("level")
+    axes.grid(alpha=0.3)
+
+
+def draw_milestones(axes, coin_rows, labelled):
     for index, row in enumerate(coin_rows):
         color = PALETTE[(index + 1) % len(PALETTE)]
         axes.axhline(row["coins"], color=color, linestyle="--", linewidth=1)
+        if not labelled:
+            continue
         where = f"level {row['levelsMean']:.0f}" if row["levelsMean"] is not None else "not reached"
         axes.annotate(f"{row['label']}: {row['coins']:,.0f} coins ({where})", (0.01, row["coins"]),
                       xycoords=("axes fraction", "data"), textcoords="offset points", xytext=(0, 3),
-                      color=color, fontsize=9)
+                      color=color, fontsize=9, bbox=LABEL_BOX)
         if row["levelsMean"] is not None:
-            axes.plot([row["levelsMean"]], [row["coins"]], "o", color=color)
-    axes.set_xlabel("level")
-    axes.set_ylabel("coin balance")
-    axes.legend(loc="lower right")
-    axes.grid(alpha=0.3)
+            # The bar runs from the run that got there first to the one that got there last.
+            spread = [[row["levelsMean"] - row["levelsMin"]], [row["levelsMax"] - row["levelsMean"]]]
+            axes.errorbar([row["levelsMean"]], [row["coins"]], xerr=spread, fmt="o", color=color, capsize=4)
+
+
+def plot_coins(runs, coin_rows):
+    # The whole run dwarfs the prices, so a second panel zooms in on the levels that pay for the rooms.
+    figure, (whole, rooms) = plt.subplots(1, 2, figsize=(11.5, 4.0), gridspec_kw={"width_ratios": [1, 1.5]})
+    balances = [balance_by_level(run) for run in runs]
+    for axes, labelled in ((whole, False), (rooms, True)):
+        draw_balances(axes, balances)
+        draw_milestones(axes, coin_rows, labelled)
+    whole.set_ylabel("coin balance")
+    whole.set_title("the whole run", fontsize=10)
+    rooms.set_title("until the rooms are furnished", fontsize=10)
+    last = max((row["levelsMax"] for row in coin_rows if row["levelsMax"] is not None),
+               default=max((len(b) for b in balances), default=1))
+    rooms.set_xlim(0, last * 1.25 + 1)
+    rooms.set_ylim(0, max((row["coins"] for row in coin_rows), default=1) * 1.15)
+    rooms.legend(loc="lower right")
+    figure.tight_layout()
     return png(figure)
 
 
