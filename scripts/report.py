@@ -38,7 +38,7 @@ VIDEO_EVENTS = {
     "rw_small_chest_room": "small chest",
     "rw_jackpot": "jackpot",
 }
-LABEL_BOX = {"facecolor": "white", "alpha": 0.75, "edgecolor": "none", "pad": 1}  # text stays legible over lines
+LABEL_BOX = {"facecolor": "white", "alpha": 0.75, "edgecolor": "none", "pad": 1}  # legible over grid lines
 PALETTE = ["#3e8ed0", "#e5484d", "#5cc98b", "#f2b134", "#8e6ccf", "#ff9a3c", "#2bb3b1", "#b07a4f", "#7a5c8e"]
 
 
@@ -394,9 +394,10 @@ def draw_milestones(axes, coin_rows, labelled):
         if not labelled:
             continue
         where = f"level {row['levelsMean']:.0f}" if row["levelsMean"] is not None else "not reached"
-        axes.annotate(f"{row['label']}: {row['coins']:,.0f} coins ({where})", (0.01, row["coins"]),
-                      xycoords=("axes fraction", "data"), textcoords="offset points", xytext=(0, 3),
-                      color=color, fontsize=9, bbox=LABEL_BOX)
+        # Below the line at the right: the balance has passed it there, so the text hides no curve.
+        axes.annotate(f"{row['label']}: {row['coins']:,.0f} coins ({where})", (0.99, row["coins"]),
+                      xycoords=("axes fraction", "data"), textcoords="offset points", xytext=(0, -3),
+                      ha="right", va="top", color=color, fontsize=9, bbox=LABEL_BOX)
         if row["levelsMean"] is not None:
             # The bar runs from the run that got there first to the one that got there last.
             spread = [[row["levelsMean"] - row["levelsMin"]], [row["levelsMax"] - row["levelsMean"]]]
@@ -445,25 +446,35 @@ def plot_payouts(payouts):
     return png(figure)
 
 
+# Each step with the step it is a share of.
 FUNNEL_STEPS = [
-    ("started", "levels started"),
-    ("won", "won"),
-    ("lost", "lost"),
-    ("secondChanceOffered", "second chance offered"),
-    ("secondChanceTaken", "second chance taken"),
-    ("wonAfterSecondChance", "won after it"),
+    ("started", "levels started", None),
+    ("won", "won", "started"),
+    ("lost", "lost", "started"),
+    ("secondChanceOffered", "second chance offered", "lost"),
+    ("secondChanceTaken", "second chance taken", "secondChanceOffered"),
+    ("wonAfterSecondChance", "won after it", "secondChanceTaken"),
 ]
+
+
+def funnel_labels(funnel):
+    """Each step's count and its share of the step it follows, which a bar of a few levels cannot show."""
+    labels = []
+    for key, _, whole in FUNNEL_STEPS:
+        share = ratio(funnel[key], funnel[whole]) if whole else None
+        labels.append(f"{funnel[key]:,}" + (f" ({percent(share)})" if share is not None else ""))
+    return labels
 
 
 def plot_funnel(funnel):
     figure, axes = plt.subplots(figsize=(6.2, 2.6))
-    labels = [label for _, label in FUNNEL_STEPS]
-    counts = [funnel[key] for key, _ in FUNNEL_STEPS]
+    labels = [label for _, label, _ in FUNNEL_STEPS]
+    counts = [funnel[key] for key, _, _ in FUNNEL_STEPS]
     colors = [PALETTE[0], PALETTE[2], PALETTE[1], PALETTE[3], PALETTE[4], PALETTE[2]]
     bars = axes.barh(labels, counts, color=colors)
-    axes.bar_label(bars, labels=[f"{count:,}" for count in counts], padding=3)
+    axes.bar_label(bars, labels=funnel_labels(funnel), padding=3)
     axes.invert_yaxis()
-    axes.set_xlim(0, max(counts + [1]) * 1.12)
+    axes.set_xlim(0, max(counts + [1]) * 1.35)
     axes.set_xlabel("levels")
     return png(figure)
 
@@ -553,7 +564,7 @@ def payout_section(payouts):
         table(
             ["feature", "shown", "coins", "decorations", "shown in all", "coins in all"],
             [[f["feature"], number(f["shownPer100"], 1), number(f["coinsPer100"]), number(f["objectsPer100"], 2),
-              f["shown"], number(f["coins"])] for f in payouts["features"]]
+              number(f["shown"]), number(f["coins"])] for f in payouts["features"]]
             + [["the levels' own pay", "", number(payouts["levelCoinsPer100"]), "", "", ""]],
         ),
     )
@@ -562,9 +573,11 @@ def payout_section(payouts):
 def funnel_section(funnel):
     return section(
         "Level funnel",
-        "Every start of a level, retries included; a second chance continues a lost level.",
+        "Every start of a level, retries included. A second chance continues a lost level; it is offered "
+        "only when a rewarded video is ready and the mini-game has one.",
         image(plot_funnel(funnel), "level funnel"),
-        table(["step", "levels"], [[label, f"{funnel[key]:,}"] for key, label in FUNNEL_STEPS]),
+        table(["step", "levels"],
+              [[label, text] for (_, label, _), text in zip(FUNNEL_STEPS, funnel_labels(funnel))]),
     )
 
 
