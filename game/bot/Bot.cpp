@@ -18,7 +18,7 @@ namespace {
 constexpr int startTapCooldownFrames = 3;
 constexpr int buttonCooldownFrames = 20;
 
-// The screens of the reward features, by the name a balance report gives the feature.
+// The screens that offer or pay a reward, by the name a balance report gives the reward.
 struct RewardScreen {
     const char* screen;
     const char* feature;
@@ -26,7 +26,7 @@ struct RewardScreen {
 constexpr RewardScreen rewardScreens[] = {
     {"ChestMenu", "chest room"},     {"SmallChestMenu", "small chest"},
     {"WatchAndGetMenu", "backpack"}, {"OneTimeOfferMenu", "one-time offer"},
-    {"JackpotMenu", "jackpot"},
+    {"JackpotMenu", "jackpot"},      {"SecondChanceMenu", "second chance"},
 };
 
 int ownedCount(const std::vector<int>& owned) {
@@ -77,9 +77,13 @@ bool Bot::tapButton(const char* name) {
 
 void Bot::finish(Outcome outcome) {
     const float levelCoins = outcome == Outcome::Won ? MiniGamesManager::Instance().coinsWon : 0.0F;
-    finished_ = Level{
-        levelNumber_,   levelMiniGame_,          outcome, scene_.store().GetFloat("coins0", 0.0F), levelCoins,
-        objectsOwned(), std::move(levelRewards_)};
+    finished_ = Level{.number = levelNumber_,
+                      .miniGame = levelMiniGame_,
+                      .outcome = outcome,
+                      .coins = scene_.store().GetFloat("coins0", 0.0F),
+                      .levelCoins = levelCoins,
+                      .objectsOwned = objectsOwned(),
+                      .rewards = std::move(levelRewards_)};
     levelRewards_.clear();
     levelSeconds_ = 0.0;
     phase_ = Phase::Waiting;
