@@ -236,7 +236,6 @@ def coin_figures(runs, rooms):
             }
         )
     return {
-        "finalBalance": [run.levels[-1]["coins"] if run.levels else 0.0 for run in runs],
         "objectsOwned": [run.levels[-1]["objectsOwned"] if run.levels else 0 for run in runs],
         "milestones": rows,
     }
