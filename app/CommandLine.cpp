@@ -36,6 +36,7 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
         {"--fps", [](Options& x) { return x.fps = true; }},
         {"--shop-panel", [](Options& x) { return x.shopPanel = true; }},
         {"--object-shop", [](Options& x) { return x.objectShop = true; }},
+        {"--catalog", [](Options& x) { return x.catalog = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--seconds",
@@ -130,6 +131,7 @@ std::string CommandLine::usage() {
            "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
            "  --reward SCREEN     in the window, once loaded: open chest, smallchest, backpack, offer or\n"
            "                      jackpot\n"
+           "  --catalog           print the mini-games and the kid rooms' prices as JSON (for reports)\n"
            "  --help              this list\n";
 }
 

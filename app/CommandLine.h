@@ -15,6 +15,7 @@ struct Options {
     bool fps = false;
     bool shopPanel = false;
     bool objectShop = false;
+    bool catalog = false;
     std::optional<int> shopRoom;       // 1 or 2
     std::optional<std::string> reward; // a reward screen to open: chest, smallchest, backpack, offer, jackpot
     std::optional<double> seconds;

@@ -1,4 +1,6 @@
 #include "app/AssetFolder.h"
+#include "app/BotRecord.h"
+#include "app/Catalog.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "engine/log/Log.h"
@@ -28,9 +30,10 @@ struct BotTally {
     int finished = 0;
 };
 
-// Prints the level the bot finished last frame, if any; false when a level has run too long.
-bool reportLevel(game::Bot& bot, BotTally& tally) {
+// Prints and records the level the bot finished last frame, if any; false when a level has run too long.
+bool reportLevel(game::Bot& bot, BotTally& tally, app::BotRecord& record) {
     if (const auto level = bot.takeFinishedLevel()) {
+        record.add(*level);
         ++tally.finished;
         tally.won += level->outcome == game::Bot::Outcome::Won ? 1 : 0;
         tally.lost += level->outcome == game::Bot::Outcome::Lost ? 1 : 0;
@@ -48,12 +51,13 @@ bool reportLevel(game::Bot& bot, BotTally& tally) {
 int runBot(app::GameSession& session, int levels) {
     game::Bot bot(session.scene());
     BotTally tally;
+    app::BotRecord record(session.dataFolder());
     double simulated = 0.0;
     while (tally.finished < levels) {
         bot.step();
         platform::HeadlessLoop::run(session.scene(), platform::HeadlessLoop::frameSeconds);
         simulated += platform::HeadlessLoop::frameSeconds;
-        if (!reportLevel(bot, tally)) {
+        if (!reportLevel(bot, tally, record)) {
             return 1;
         }
     }
@@ -179,9 +183,10 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     // The bot plays in the window as it does headless, for watching and for measuring play.
     game::Bot bot(session.scene());
     BotTally tally;
+    app::BotRecord record(session.dataFolder());
     return window->run(session.scene(), [&] {
         bot.step();
-        return reportLevel(bot, tally) && tally.finished < options.levels.value_or(0);
+        return reportLevel(bot, tally, record) && tally.finished < options.levels.value_or(0);
     });
 }
 #endif
@@ -197,6 +202,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::printf("%s", app::CommandLine::usage().c_str());
+        return 0;
+    }
+    if (options->catalog) {
+        std::printf("%s", app::Catalog::json().c_str());
         return 0;
     }
     const auto assets = app::AssetFolder::ofRunningBinary(argv[0]);

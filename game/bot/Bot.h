@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,10 @@ public:
         int number = 0;
         int miniGame = 0;
         Outcome outcome = Outcome::Won;
-        float coins = 0.0F;
+        float coins = 0.0F;               // the balance once the level was left
+        float levelCoins = 0.0F;          // what the level itself paid; the rest came from reward screens
+        int objectsOwned = 0;             // kid-room decorations owned once the level was left
+        std::vector<std::string> rewards; // the reward screens met on the way out, in order
     };
 
     explicit Bot(engine::Scene& scene);
@@ -52,6 +56,8 @@ private:
     bool tapButton(const char* name);
     bool dismissPopup();
     void finish(Outcome outcome);
+    void noteRewardScreens();
+    void noteReward(const char* feature);
 
     engine::Scene& scene_;
     BotFinger finger_;
@@ -59,6 +65,7 @@ private:
     Phase phase_ = Phase::Waiting;
     int levelNumber_ = 0;
     int levelMiniGame_ = 0;
+    std::vector<std::string> levelRewards_;
     std::optional<Level> finished_;
     double levelSeconds_ = 0.0;
     int cooldownFrames_ = 0;
