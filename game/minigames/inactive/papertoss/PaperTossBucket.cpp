@@ -13,10 +13,6 @@ void PaperTossBucket::showModel(int model) {
     }
 }
 
-} // namespace game
-
-namespace game {
-
 void PaperTossBucket::carryKey(bool carries) {
     hasKey = carries;
     InactiveKeyRule::showKey(key, carries);
