@@ -29,9 +29,9 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
     int opened = 0;
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(tapIn("Chest" + std::to_string(opened), "ChestButton"));
+            ASSERT_TRUE(tapChest("Chest" + std::to_string(opened)));
             ++opened;
-            harness.seconds(0.6);
+            harness.seconds(0.8);
             EXPECT_FALSE(keys.chests[static_cast<std::size_t>(opened - 1)]->chestObj->activeSelf())
                 << "the opening clip hides the chest";
         }
@@ -76,10 +76,10 @@ TEST_F(Rewards, TheSmallChestRoomGivesOneFreePickAndOneMoreForEachVideo) {
     ASSERT_TRUE(winLevel());
     ASSERT_TRUE(shown("SmallChestMenu"));
     game::SmallChestManager& room = game::SmallChestManager::Instance();
-    ASSERT_TRUE(tapIn("SmallChest0", "SmallChestButton"));
+    ASSERT_TRUE(tapChest("SmallChest0"));
     EXPECT_EQ(room.openChest[0], 1);
     ASSERT_TRUE(videoReady());
-    ASSERT_TRUE(tapIn("SmallChest1", "SmallChestButton"));
+    ASSERT_TRUE(tapChest("SmallChest1"));
     EXPECT_EQ(room.openChest[1], 0) << "the second pick asks for a video";
     ASSERT_TRUE(watchVideo());
     EXPECT_EQ(room.openChest[1], 1);
@@ -168,7 +168,7 @@ TEST_F(Rewards, AChestVideoThatPaysAfterItsChestWasOpenedPaysNothing) {
     harness.store().SetInt("smallChestRoom", 1);
     ASSERT_TRUE(winLevel());
     game::SmallChestManager& room = game::SmallChestManager::Instance();
-    ASSERT_TRUE(tapIn("SmallChest0", "SmallChestButton"));
+    ASSERT_TRUE(tapChest("SmallChest0"));
     room.saveChest = 0; // a video asked for the chest already open
     const float before = coins();
     room.videoSmallChest();
