@@ -155,11 +155,11 @@ void chestExplosion(engine::Scene& scene, Transform& parent, Chest& chest) {
     sparks.shape.radius = 0.3F;
     ParticleSystem& chips = emitter(scene, group.transform(), "Chips", up);
     chips.main.duration = 0.2F;
-    chips.main.startLifetime = {0.6F, 1.0F};
+    chips.main.startLifetime = {0.45F, 0.7F};
     chips.main.startSpeed = {2.5F, 4.0F};
     chips.main.startSize = {0.22F, 0.34F};
     chips.main.startColor = {wood, darkWood};
-    chips.main.gravityModifier = 1.2F;
+    chips.main.gravityModifier = 0.8F;
     chips.emission.bursts = {{0.0F, 14}};
     chips.shape.angle = 50.0F;
     chips.shape.radius = 0.35F;

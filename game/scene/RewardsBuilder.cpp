@@ -58,7 +58,9 @@ const engine::Color rewardShade =
 constexpr float chestRoomDepth = 8.6F;      // nine chests in three rows fit a phone's width
 constexpr float smallChestRoomDepth = 7.6F; // two rows
 constexpr Vector2 chestRewardSize{260.0F, 260.0F};
-constexpr Vector2 freeTagSize{150.0F, 64.0F};
+constexpr Vector2 chestTagSize{150.0F, 64.0F};
+constexpr Vector2 extraKeysSize{900.0F, 400.0F};
+constexpr float extraKeysY = 200.0F; // under the front row's rewards
 constexpr float keyFoundSeconds = 1.6F;
 constexpr Vector2 keyFoundPanelSize{440.0F, 130.0F};
 constexpr Vector2 offerSlot{300.0F, 520.0F};
@@ -137,6 +139,13 @@ Transform* gameCamera() {
         return nullptr;
     }
     return &camera->transform();
+}
+
+// A small room's marker: a tag on the chest's front.
+GameObject& chestTag(Transform& reward, const char* name, engine::Color color) {
+    return ScreenKit::picture(reward, name, Ui::at({0.5F, 0.5F}, {0.0F, -20.0F}, chestTagSize), color,
+                              S::pill)
+        .gameObject();
 }
 
 // What shows where a chest stood once its clip has run: its coins or its kid-room object. It keeps
@@ -269,7 +278,7 @@ void RewardsBuilder::chestRoom(engine::Scene& scene, Transform& screens, Menus& 
 void RewardsBuilder::extraKeys(Transform& room, Menus& menus) {
     KeyManager& keys = KeyManager::Instance();
     GameObject& offer =
-        ScreenKit::group(room, "ExtraKeysMenu", Ui::at({0.5F, 0.0F}, {0.0F, 300.0F}, {900.0F, 400.0F}));
+        ScreenKit::group(room, "ExtraKeysMenu", Ui::at({0.5F, 0.0F}, {0.0F, extraKeysY}, extraKeysSize));
     const auto more =
         videoButton(offer.transform(), "MoreKeysButton", Ui::at({0.5F, 1.0F}, {0.0F, -90.0F}, S::bigButton),
                     S::orange, "3 more keys", S::buttonFont);
@@ -282,7 +291,7 @@ void RewardsBuilder::extraKeys(Transform& room, Menus& menus) {
     menus.noThanksKeyButton = hidden(decline.gameObject());
     menus.extraKeysMenu = hidden(offer);
     GameObject& next =
-        ScreenKit::group(room, "ExtraKeysNext", Ui::at({0.5F, 0.0F}, {0.0F, 300.0F}, {900.0F, 400.0F}));
+        ScreenKit::group(room, "ExtraKeysNext", Ui::at({0.5F, 0.0F}, {0.0F, extraKeysY}, extraKeysSize));
     bottomButton(next.transform(), "ChestRoomContinueButton", 200.0F, S::green, "Continue", keys,
                  &KeyManager::closeChestMenu);
     menus.extraKeysNext = hidden(next);
@@ -305,17 +314,13 @@ void RewardsBuilder::smallChestRoom(engine::Scene& scene, Transform& screens) {
             }
         };
         room.chestButtons.emplace_back(built.button.gameObject());
-        // The markers are tags on the chest's front.
-        GameObject& free =
-            ScreenKit::picture(reward.transform(), "Free", Ui::at({0.5F, 0.5F}, {0.0F, -20.0F}, freeTagSize),
-                               S::green, S::pill)
-                .gameObject();
+        GameObject& free = chestTag(reward.transform(), "Free", S::green);
         ScreenKit::label(free.transform(), "Label", Ui::stretch(), "Free", S::smallFont, S::white, true);
         room.openChestButtons.emplace_back(free);
-        room.videoChestButtons.emplace_back(
-            ScreenKit::picture(reward.transform(), "Video",
-                               Ui::at({0.5F, 0.5F}, {0.0F, -20.0F}, S::videoBadge), S::orange, S::play)
-                .gameObject());
+        GameObject& video = chestTag(reward.transform(), "Video", S::orange);
+        ScreenKit::picture(video.transform(), "Play", Ui::at({0.5F, 0.5F}, {}, S::videoBadge), S::white,
+                           S::play);
+        room.videoChestButtons.emplace_back(video);
         room.chests.emplace_back(built.chest);
     }
     room.continueButton = hidden(bottomButton(overlay.transform(), "SmallChestContinueButton", 300.0F,
