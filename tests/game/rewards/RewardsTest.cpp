@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "game/common/Sounds.h"
 #include "game/rewards/BoxManager.h"
+#include "game/rewards/KeyAnimator.h"
 #include "tests/game/rewards/RewardsTestSupport.h"
 
 #include <algorithm>
@@ -61,6 +62,58 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
     ASSERT_TRUE(tapButton("ChestRoomContinueButton"));
     harness.seconds(0.5);
     EXPECT_TRUE(shown("MiniGameCompletedMenu"));
+}
+
+TEST_F(Rewards, AFoundKeyIsAnnouncedForAMomentAndTheAnnouncementDoesNotOutliveItsCounter) {
+    ASSERT_TRUE(reachWaiting());
+    harness.tap(harness.screenCenter());
+    ASSERT_TRUE(loop.playingMiniGame());
+    const auto& panel = game::KeyAnimator::Instance().keyMenu;
+    auto& level = *scene().findObjectOfType<KeyLevel>();
+    level.key->catchKey();
+    harness.seconds(0.2);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    harness.seconds(1.6);
+    EXPECT_FALSE(panel->activeSelf());
+
+    level.key->startAgain();
+    level.key->catchKey();
+    harness.seconds(0.2);
+    ASSERT_TRUE(panel->activeSelf());
+    game::Menus& menus = game::Menus::Instance();
+    harness.store().SetInt("keysOn", 0); // switched off remotely mid-announcement
+    menus.updateKeys();
+    harness.seconds(0.2);
+    harness.store().SetInt("keysOn", 1);
+    menus.updateKeys();
+    harness.seconds(0.2);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+// No setting of the offer's own: it comes every fifth level, a skipped one counting as played.
+TEST_F(Rewards, TheOneTimeOfferComesEveryFifthLevelByDefault) {
+    ASSERT_TRUE(reachWaiting());
+    harness.store().SetInt("smallChestRoom", 0);
+    std::vector<int> offered;
+    for (int level = 1; level <= 10; ++level) {
+        if (level == 4) {
+            ASSERT_TRUE(reachWaiting());
+            harness.tap(harness.screenCenter());
+            loop.skipLevel();
+            harness.seconds(1.0);
+        } else {
+            ASSERT_TRUE(winLevel());
+        }
+        if (shown("OneTimeOfferMenu")) {
+            offered.push_back(level);
+            ASSERT_TRUE(tapButton("OfferCloseButton"));
+        }
+        if (level != 4) {
+            continueToNextLevel();
+        }
+    }
+    EXPECT_EQ(offered, (std::vector<int>{5, 10}));
+    EXPECT_EQ(harness.store().GetInt("oneTimeOfferFill", -1), 0);
 }
 
 TEST_F(Rewards, ACaughtKeyIsNotShownAgainInAReplayOfItsLevel) {
