@@ -1,10 +1,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bot/Bot.h"
 #include "game/kidroom/KidRoomRewardObject.h"
 #include "tests/game/rewards/RewardsTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace rewards_test {
@@ -108,6 +110,27 @@ TEST_F(ChestRoom, TheNextVisitFindsEveryChestClosedAgain) {
     }
     ASSERT_TRUE(tapChest(0));
     EXPECT_EQ(keys.keysLeft, 2) << "the new layout opens as the first did";
+}
+
+TEST_F(ChestRoom, TheBotSpendsItsKeysOnTheChestsAndPlaysOn) {
+    harness.store().SetInt("keys", 2);
+    keys.keys = 2;
+    ASSERT_TRUE(reachWaiting());
+    game::Bot bot(scene());
+    const auto botPlaysUntil = [&](const std::function<bool()>& done) {
+        return harness.runUntil(
+            [&] {
+                bot.step();
+                return done();
+            },
+            20.0);
+    };
+    ASSERT_TRUE(botPlaysUntil([&] { return loop.playingMiniGame(); }));
+    auto& level = *scene().findObjectOfType<KeyLevel>();
+    level.key->catchKey();
+    level.reachGoal();
+    ASSERT_TRUE(botPlaysUntil([&] { return keys.keysUsed == 3 && loop.waitingToPlayMiniGame(); }));
+    EXPECT_FALSE(shown("ChestRoom"));
 }
 
 } // namespace
