@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/ScreenStyle.h"
 #include "game/rewards/Chest.h"
 #include "game/rewards/ChestButton.h"
 
@@ -28,14 +29,15 @@ namespace {
 
 const Color wood = Color::hex(0x9A5B2E);
 const Color darkWood = Color::hex(0x7A4522);
-const Color gold = Color::hex(0xFFC93C);
-const Color darkGold = Color::hex(0xC98A00);
 const Color rug = Color::hex(0x7A5BB0);
-const Color coral = Color::hex(0xFF7A7A);
-const Color blue = Color::hex(0x5DA9E9);
-const Color purple = Color::hex(0x9B8CFF);
-const Color mint = Color::hex(0x5CC98B);
-const Color orange = Color::hex(0xFFA94D);
+// The game's own palette, so the bursts match the coins and buttons around them.
+constexpr Color gold = ScreenStyle::gold;
+constexpr Color darkGold = ScreenStyle::darkGold;
+constexpr Color coral = ScreenStyle::coral;
+constexpr Color blue = ScreenStyle::blue;
+constexpr Color purple = ScreenStyle::purple;
+constexpr Color mint = ScreenStyle::green;
+constexpr Color orange = ScreenStyle::orange;
 
 constexpr Vector3 bodySize{1.0F, 0.6F, 0.7F};
 constexpr float lidDepth = 0.74F;

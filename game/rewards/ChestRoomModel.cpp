@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/kit/Props.h"
+#include "game/kit/ScreenStyle.h"
 #include "game/rewards/Chest.h"
 
 #include <string>
@@ -19,8 +20,8 @@ namespace {
 
 const Color floorColor = Color::hex(0x4B3A78);
 const Color wallColor = Color::hex(0x2E2350);
-const Color coinColor = Color::hex(0xFFC93C);
-const Color coinEdge = Color::hex(0xC98A00);
+constexpr Color coinColor = ScreenStyle::gold;
+constexpr Color coinEdge = ScreenStyle::darkGold;
 
 constexpr float spacing = 1.45F;  // between chest centres, across and back
 constexpr float pitch = -52.0F;   // the floor tilts towards the camera: the view from a little above
