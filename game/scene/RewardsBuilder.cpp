@@ -62,7 +62,7 @@ constexpr Vector2 chestTagSize{150.0F, 64.0F};
 constexpr Vector2 extraKeysSize{900.0F, 400.0F};
 constexpr float extraKeysY = 200.0F; // under the front row's rewards
 constexpr float keyFoundSeconds = 1.6F;
-constexpr Vector2 keyFoundPanelSize{440.0F, 130.0F};
+constexpr Vector2 keyFoundPanelSize{520.0F, 130.0F};
 constexpr Vector2 offerSlot{300.0F, 520.0F};
 constexpr Vector2 reelSize{230.0F, 420.0F};
 constexpr float reelGap = 260.0F;
@@ -194,7 +194,7 @@ void RewardsBuilder::build(engine::Scene& scene, Transform& screens, const Objec
     managers.child(4)->gameObject().addComponent<Jackpot>();
 
     Menus& menus = Menus::Instance();
-    keyCounter(scene, managers, menus);
+    keyCounter(scene, managers, screens, menus);
     chestRoom(scene, screens, menus);
     smallChestRoom(scene, screens);
     backpack(screens, menus);
@@ -202,9 +202,10 @@ void RewardsBuilder::build(engine::Scene& scene, Transform& screens, const Objec
     jackpot(screens, menus);
 }
 
-// The keys widget pops when a key is found, and a "Key found!" bubble hangs under it for a moment
-// without covering the level or taking its taps; the clip's events show and hide the bubble.
-void RewardsBuilder::keyCounter(engine::Scene& scene, Transform& managers, Menus& menus) {
+// The keys widget pops when a key is found, and a "Key found!" banner stands over the level's title
+// for a moment without taking the level's taps; the widget's clip shows and hides it through its
+// events, and the banner pops in each time it shows (its animator starts over).
+void RewardsBuilder::keyCounter(engine::Scene& scene, Transform& managers, Transform& screens, Menus& menus) {
     if (!menus.keysObj) {
         engine::Log::line("rewards: no keys widget; a found key is not announced");
         scene.createObject("KeyAnimator", &managers).addComponent<KeyAnimator>();
@@ -212,25 +213,26 @@ void RewardsBuilder::keyCounter(engine::Scene& scene, Transform& managers, Menus
     }
     GameObject& widget = *menus.keysObj;
     auto& counter = widget.addComponent<KeyAnimator>();
-    GameObject& panel = ScreenKit::group(widget.transform(), "KeyFoundPanel",
-                                         Ui::at({0.5F, 0.0F}, {0.0F, -95.0F}, keyFoundPanelSize));
-    ScreenKit::picture(panel.transform(), "Back", Ui::stretch(), S::ink.withAlpha(0.85F), S::rounded);
-    ScreenKit::picture(panel.transform(), "Key", Ui::at({0.0F, 0.5F}, {70.0F, 0.0F}, {100.0F, 100.0F}),
+    // Among the reward screens: over the game screens' level title, under every reward screen.
+    GameObject& panel =
+        ScreenKit::group(screens, "KeyFoundPanel", Ui::at({0.5F, 1.0F}, {0.0F, -300.0F}, keyFoundPanelSize));
+    ScreenKit::picture(panel.transform(), "Back", Ui::stretch(), S::ink, S::rounded);
+    ScreenKit::picture(panel.transform(), "Key", Ui::at({0.0F, 0.5F}, {80.0F, 0.0F}, {100.0F, 100.0F}),
                        S::gold, S::key);
-    ScreenKit::label(panel.transform(), "Text", Ui::at({1.0F, 0.5F}, {-155.0F, 0.0F}, {290.0F, 90.0F}),
-                     "Key found!", S::bodyFont, S::gold, true);
+    ScreenKit::label(panel.transform(), "Text", Ui::at({1.0F, 0.5F}, {-200.0F, 0.0F}, {370.0F, 90.0F}),
+                     "Key found!", S::buttonFont, S::gold, true);
+    AnimationClip appear("appear", 0.9F);
+    appear.addLocalScale("", {{0.0F, uniform(0.3F)}, {0.18F, uniform(1.1F)}, {0.28F, uniform(1.0F)}});
+    appear.addLocalEulerAngles("Key", {{0.0F, Vector3{}},
+                                       {0.3F, Vector3{0.0F, 0.0F, -15.0F}},
+                                       {0.6F, Vector3{0.0F, 0.0F, 15.0F}},
+                                       {0.9F, Vector3{}}});
+    auto appearing = std::make_shared<AnimatorController>("keyFoundPanel");
+    appearing->addState("Appear", std::move(appear));
+    panel.addComponent<engine::Animator>(appearing);
     counter.keyMenu = hidden(panel);
     AnimationClip found("found", keyFoundSeconds);
     found.addLocalScale("", {{0.0F, uniform(1.0F)}, {0.2F, uniform(1.25F)}, {0.4F, uniform(1.0F)}});
-    found.addLocalScale("KeyFoundPanel", {{0.0F, uniform(0.3F)},
-                                          {0.18F, uniform(1.1F)},
-                                          {0.28F, uniform(1.0F)},
-                                          {keyFoundSeconds - 0.25F, uniform(1.0F)},
-                                          {keyFoundSeconds, uniform(0.3F)}});
-    found.addLocalEulerAngles("KeyFoundPanel/Key", {{0.0F, Vector3{}},
-                                                    {0.3F, Vector3{0.0F, 0.0F, -15.0F}},
-                                                    {0.6F, Vector3{0.0F, 0.0F, 15.0F}},
-                                                    {0.9F, Vector3{}}});
     found.addEvent(0.0F, "menuTrue");
     found.addEvent(keyFoundSeconds, "menuFalse");
     counter.animator = widget.addComponent<engine::Animator>(onTrigger("keyFound", "anim", std::move(found)));

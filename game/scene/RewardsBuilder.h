@@ -35,7 +35,8 @@ public:
     static void build(engine::Scene& scene, engine::Transform& screens, const ObjectList& hudKeys);
 
 private:
-    static void keyCounter(engine::Scene& scene, engine::Transform& managers, Menus& menus);
+    static void keyCounter(engine::Scene& scene, engine::Transform& managers, engine::Transform& screens,
+                           Menus& menus);
     static void chestRoom(engine::Scene& scene, engine::Transform& screens, Menus& menus);
     static void extraKeys(engine::Transform& room, Menus& menus);
     static void smallChestRoom(engine::Scene& scene, engine::Transform& screens);
