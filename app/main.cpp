@@ -128,6 +128,7 @@ bool openReward(const app::Options& options, bool& opened) {
         // As after a win: the level's screens and set give way to the room.
         menus.setFalse();
         menus.setFalse3D();
+        game::MiniGamesManager::Instance().winScreenShown(); // a tap on a chest does not start the level
         menus.shopButton->setActive(false);
         menus.jackpotButton->setActive(false);
         if (screen == "chest") {

@@ -1,6 +1,8 @@
 #include "game/bot/Bot.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/MiniGameBot.h"
@@ -66,13 +68,28 @@ bool Bot::tapButton(const char* name) {
     if (button == nullptr) {
         return false;
     }
-    const auto* rect = button->getComponent<engine::RectTransform>();
-    if (rect == nullptr) {
+    const std::optional<engine::Vector2> at = screenPointOf(*button);
+    if (!at) {
         return false;
     }
-    finger_.tap(rect->screenRect().center());
+    finger_.tap(*at);
     cooldownFrames_ = buttonCooldownFrames;
     return true;
+}
+
+// An interface button's middle, or where the camera shows a 3D button's collider (a chest).
+std::optional<engine::Vector2> Bot::screenPointOf(const engine::GameObject& button) {
+    if (const auto* rect = button.getComponent<engine::RectTransform>()) {
+        return rect->screenRect().center();
+    }
+    const auto* collider = button.getComponent<engine::Collider>();
+    const engine::Camera* camera = engine::Camera::main(scene_);
+    if (collider == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vector3 at =
+        camera->worldToScreenPoint(button.transform().transformPoint(collider->center()));
+    return engine::Vector2{at.x, at.y};
 }
 
 void Bot::finish(Outcome outcome) {

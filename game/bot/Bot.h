@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "game/bot/BotFinger.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ private:
     void leaveWinScreen();
     void leaveLossScreen();
     bool tapButton(const char* name);
+    std::optional<engine::Vector2> screenPointOf(const engine::GameObject& button);
     bool dismissPopup();
     void finish(Outcome outcome);
     void noteRewardScreens();
