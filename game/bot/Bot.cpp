@@ -52,7 +52,8 @@ bool Bot::tapButton(const char* name) {
 }
 
 void Bot::finish(Outcome outcome) {
-    finished_ = Level{levelNumber_, levelMiniGame_, outcome, scene_.store().GetFloat("coins0", 0.0F)};
+    finished_ =
+        Level{levelNumber_, levelMiniGame_, outcome, scene_.store().GetFloat("coins0", 0.0F), levelSeconds_};
     levelSeconds_ = 0.0;
     phase_ = Phase::Waiting;
 }

@@ -26,6 +26,7 @@ public:
         int miniGame = 0;
         Outcome outcome = Outcome::Won;
         float coins = 0.0F;
+        double seconds = 0.0; // simulated, from the end of the level before to the end of this one
     };
 
     explicit Bot(engine::Scene& scene);
