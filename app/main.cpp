@@ -37,8 +37,8 @@ bool reportLevel(game::Bot& bot, BotTally& tally, app::BotRecord& record) {
         ++tally.finished;
         tally.won += level->outcome == game::Bot::Outcome::Won ? 1 : 0;
         tally.lost += level->outcome == game::Bot::Outcome::Lost ? 1 : 0;
-        std::printf("level %d minigame %d %s coins %.0f\n", level->number, level->miniGame,
-                    game::Bot::toString(level->outcome), static_cast<double>(level->coins));
+        std::printf("level %d minigame %d %s coins %.0f seconds %.2f\n", level->number, level->miniGame,
+                    game::Bot::toString(level->outcome), static_cast<double>(level->coins), level->seconds);
         std::fflush(stdout); // a killed bot still leaves every level it reported
     } else if (bot.levelSeconds() > levelTimeLimitSeconds) {
         std::fprintf(stderr, "recess: level did not end within %.0f simulated seconds\n",

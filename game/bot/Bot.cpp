@@ -98,6 +98,7 @@ void Bot::finish(Outcome outcome) {
                       .miniGame = levelMiniGame_,
                       .outcome = outcome,
                       .coins = scene_.store().GetFloat("coins0", 0.0F),
+                      .seconds = levelSeconds_,
                       .levelCoins = levelCoins,
                       .objectsOwned = objectsOwned(),
                       .rewards = std::move(levelRewards_)};

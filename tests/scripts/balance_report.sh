@@ -26,7 +26,7 @@ def check(what, got, want):
     if got != want:
         failures.append(f"{what}: report has {got}, level lines say {want}")
 
-line = re.compile(r"^level (\d+) minigame (\d+) (won|lost|skipped) coins (\d+)$")
+line = re.compile(r"^level (\d+) minigame (\d+) (won|lost|skipped) coins (\d+) seconds [0-9.]+$")
 runs = []
 for seed in ("seed1", "seed2"):
     text = (work / "runs" / seed / "bot.txt").read_text().splitlines()
