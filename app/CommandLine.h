@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     bool bot = false;
     bool fps = false;
+    bool fast = false;
     bool shopPanel = false;
     bool objectShop = false;
     std::optional<int> shopRoom;       // 1 or 2

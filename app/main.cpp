@@ -160,7 +160,7 @@ int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
 int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     auto window =
         platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                options.measureSeconds, assets.fontFolder()});
+                                options.measureSeconds, options.fast, assets.fontFolder()});
     if (!window) {
         return 2;
     }

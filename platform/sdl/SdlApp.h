@@ -25,11 +25,15 @@ public:
         double screenshotAfter = 3.0;
         // Run this many real seconds without waiting for the display, then print the frame figures.
         std::optional<double> measureSeconds;
+        // Run fixed 1/60 s frames without waiting and draw one in `fastDrawInterval`: many levels of play in
+        // little time, every set still drawn.
+        bool fast = false;
         // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
         std::filesystem::path fontFolder;
     };
     // Asked before every frame; answering false ends the run.
     using FrameHook = std::function<bool()>;
+    static constexpr int fastDrawInterval = 15;
 
     // Opens the window. Without a display (or GL) it prints one line saying so and gives nothing.
     static std::unique_ptr<SdlApp> open(const Options& options);
@@ -38,7 +42,8 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
 
     // Runs the scene until the window closes, Escape is pressed, the hook says stop, or the
-    // screenshot or measurement is done. The process exit code: 0, or 1 when the screenshot failed.
+    // screenshot or measurement is done; a measurement ended early still prints its figures. The process
+    // exit code: 0, or 1 when the screenshot failed.
     int run(engine::Scene& scene, const FrameHook& beforeFrame = {});
 
 private:
