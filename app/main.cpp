@@ -162,7 +162,7 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     game::SoundBank::prepare(); // while the display and GL start up
     auto window =
         platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                options.measureSeconds, options.fast, assets.fontFolder()});
+                                options.measureSeconds, assets.fontFolder(), options.fast});
     if (!window) {
         return 2;
     }

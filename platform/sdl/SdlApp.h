@@ -25,11 +25,11 @@ public:
         double screenshotAfter = 3.0;
         // Run this many real seconds without waiting for the display, then print the frame figures.
         std::optional<double> measureSeconds;
+        // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
+        std::filesystem::path fontFolder;
         // Run fixed 1/60 s frames without waiting and draw one in `fastDrawInterval`: many levels of play in
         // little time, every set still drawn.
         bool fast = false;
-        // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
-        std::filesystem::path fontFolder;
     };
     // Asked before every frame; answering false ends the run.
     using FrameHook = std::function<bool()>;
