@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The whole frame (logic and drawing) at 540x960 on llvmpipe, the bot playing the heaviest mini-game in
-# real time: the median against the 8 ms goal inside the 16.7 ms budget of 60 frames a second.
+# The whole frame (logic and drawing) at 540x960 on llvmpipe, the bot playing the heaviest mini-game
+# (commuters: a queue of some sixty kids) in real time: the median against the 8 ms goal inside the
+# 16.7 ms budget of 60 frames a second.
 set -euo pipefail
 source "$(dirname "$0")/../window.sh"
-minigame=${MINIGAME:-railvex}
+minigame=${MINIGAME:-commuters}
 seconds=${SECONDS_PLAYED:-8}
 games=()
 for ((i = 0; i < rounds; i++)); do
