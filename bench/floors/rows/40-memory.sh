@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Peak resident memory in the window after 50 levels of the rotation, played by the bot on simulated
-# time (--fast), against the bare window.
+# time (--fast: one frame drawn a simulated second), against the bare window.
 set -euo pipefail
 source "$(dirname "$0")/../window.sh"
 levels=${LEVELS:-50}
