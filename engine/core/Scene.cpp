@@ -236,8 +236,12 @@ void Scene::renamed(GameObject& object, const std::string& previous) {
 
 void Scene::forgetName(const GameObject& object, const std::string& name) {
     const auto named = objectsByName_.find(name);
-    std::erase(named->second, &object);
-    if (named->second.empty()) {
+    // Thousands may share a name ("Image"); by creation order the object is found without a walk.
+    std::vector<GameObject*>& list = named->second;
+    list.erase(
+        std::lower_bound(list.begin(), list.end(), object.serial_,
+                         [](const GameObject* o, std::uint64_t serial) { return o->serial_ < serial; }));
+    if (list.empty()) {
         objectsByName_.erase(named);
     }
 }
