@@ -34,6 +34,7 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
         {"--headless", [](Options& x) { return x.headless = true; }},
         {"--bot", [](Options& x) { return x.bot = true; }},
         {"--fps", [](Options& x) { return x.fps = true; }},
+        {"--fast", [](Options& x) { return x.fast = true; }},
         {"--shop-panel", [](Options& x) { return x.shopPanel = true; }},
         {"--object-shop", [](Options& x) { return x.objectShop = true; }},
         {"--catalog", [](Options& x) { return x.catalog = true; }},
@@ -126,6 +127,9 @@ std::string CommandLine::usage() {
            "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
            "  --measure N         play N seconds in the window, then print frame times and memory\n"
            "  --fps               show the frame counter\n"
+           "  --fast              in the window: simulated 1/60 s frames as fast as they go, one a\n"
+           "                      simulated second drawn (with --bot --measure: the memory of many\n"
+           "                      levels in little time)\n"
            "  --shop ROOM         in the window, once loaded: the shop at kid room ROOM (1 or 2)\n"
            "  --shop-panel        with --shop: and open that room's shop panel\n"
            "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"

@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     bool bot = false;
     bool fps = false;
+    bool fast = false;
     bool shopPanel = false;
     bool objectShop = false;
     bool catalog = false;

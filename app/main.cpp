@@ -13,6 +13,7 @@
 #include "game/rewards/KeyManager.h"
 #include "game/rewards/OneTimeOffer.h"
 #include "game/rewards/SmallChestManager.h"
+#include "game/scene/SoundBank.h"
 #include "platform/headless/HeadlessLoop.h"
 #ifdef RECESS_HAS_WINDOW
 #include "platform/sdl/SdlApp.h"
@@ -163,9 +164,10 @@ int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
 
 #ifdef RECESS_HAS_WINDOW
 int runWindow(const app::Options& options, const app::AssetFolder& assets) {
+    game::SoundBank::prepare(); // while the display and GL start up
     auto window =
         platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                options.measureSeconds, assets.fontFolder()});
+                                options.measureSeconds, assets.fontFolder(), options.fast});
     if (!window) {
         return 2;
     }

@@ -70,7 +70,7 @@ public:
         haptics_.attach(services_);
         sound_.attach(scene.system<engine::Audio>());
         services_.setUrlOpener(openInBrowser);
-        const bool realTime = !options.screenshot && !options.measureSeconds;
+        const bool realTime = !options.screenshot && !options.measureSeconds && !options.fast;
         if (!window.setVsync(realTime) && realTime) {
             engine::Log::line("window: no vsync; pacing frames by the clock");
         }
@@ -90,6 +90,9 @@ private:
     bool pollEvents();
     void updateScreen();
     bool screenshotDue() const { return simulated_ + 1e-9 >= options_.screenshotAfter; }
+    bool simulatedFrames() const { return options_.screenshot || options_.fast; }
+    bool drawSkipped() const { return options_.fast && frames_ % SdlApp::fastDrawInterval != 0; }
+    int finish();
     int writeScreenshot();
     // One frame of game logic; its cost in seconds.
     double advance(Clock::time_point frameStart);
@@ -111,10 +114,11 @@ private:
     Clock::time_point lastFrame_;
     double simulated_ = 0.0;
     double firstFrame_ = 0.0;
+    long long frames_ = 0;
 };
 
 bool Loop::pollEvents() {
-    const bool followLifecycle = !options_.screenshot && !options_.measureSeconds;
+    const bool followLifecycle = !options_.screenshot && !options_.measureSeconds && !options_.fast;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
@@ -169,13 +173,14 @@ void Loop::pace() {
 
 double Loop::advance(Clock::time_point frameStart) {
     // Real frame lengths go in as they are: the engine's clock caps a long stall.
-    const double frameSeconds = options_.screenshot
+    const double frameSeconds = simulatedFrames()
                                     ? simulatedFrameSeconds
                                     : std::chrono::duration<double>(frameStart - lastFrame_).count();
     lastFrame_ = frameStart;
     const auto logicStart = Clock::now();
     engine::FrameLoop::advance(scene_, static_cast<float>(frameSeconds));
     simulated_ += frameSeconds;
+    ++frames_;
     return secondsSince(logicStart);
 }
 
@@ -189,6 +194,13 @@ void Loop::present(Clock::time_point frameStart, double logicSeconds) {
     }
 }
 
+int Loop::finish() {
+    if (options_.measureSeconds) {
+        std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
+    }
+    return 0;
+}
+
 int Loop::run(const SdlApp::FrameHook& beforeFrame) {
     const RenderQuality& quality = renderer_.quality();
     engine::Log::line(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", " + window_.description() +
@@ -200,7 +212,7 @@ int Loop::run(const SdlApp::FrameHook& beforeFrame) {
         const auto frameStart = Clock::now();
         updateScreen();
         if (!pollEvents() || (beforeFrame && !beforeFrame())) {
-            return 0;
+            return finish();
         }
         const double logic = advance(frameStart);
         if (options_.screenshot) {
@@ -209,15 +221,16 @@ int Loop::run(const SdlApp::FrameHook& beforeFrame) {
             }
             continue;
         }
-        present(frameStart, logic);
-        if (options_.measureSeconds) {
-            if (secondsSince(started) >= *options_.measureSeconds) {
-                std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
-                return 0;
-            }
+        if (drawSkipped()) {
             continue;
         }
-        pace();
+        present(frameStart, logic);
+        if (options_.measureSeconds && secondsSince(started) >= *options_.measureSeconds) {
+            return finish();
+        }
+        if (!options_.measureSeconds && !options_.fast) {
+            pace();
+        }
     }
 }
 
