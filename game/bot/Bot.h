@@ -27,10 +27,10 @@ public:
         int number = 0;
         int miniGame = 0;
         Outcome outcome = Outcome::Won;
-        float coins = 0.0F;               // the balance once the level was left
-        double seconds = 0.0;             // simulated, from the end of the level before to the end of this one
-        float levelCoins = 0.0F;          // what the level itself paid; the rest came from reward screens
-        int objectsOwned = 0;             // kid-room decorations owned once the level was left
+        float coins = 0.0F;      // the balance once the level was left
+        double seconds = 0.0;    // simulated, from the end of the level before to the end of this one
+        float levelCoins = 0.0F; // what the level itself paid; the rest came from reward screens
+        int objectsOwned = 0;    // kid-room decorations owned once the level was left
         std::vector<std::string> rewards; // the reward screens met on the way out, in order
     };
 
