@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace app {
@@ -20,6 +21,22 @@ bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     return x != std::string::npos && parseNumber(text.substr(0, x), width) &&
            parseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+// TOP,RIGHT,BOTTOM,LEFT, as CSS lists the sides.
+bool parseInsets(const std::string& text, engine::SafeAreaInsets& insets) {
+    int* sides[] = {&insets.top, &insets.right, &insets.bottom, &insets.left};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        const bool last = i + 1 == std::size(sides);
+        const std::size_t comma = last ? text.size() : text.find(',', start);
+        if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), *sides[i]) ||
+            *sides[i] < 0) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -68,6 +85,7 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
         {"--screenshot", [](Options& x, const std::string& v) { return !(x.screenshot = v)->empty(); }},
         {"--after", [](Options& x, const std::string& v) { return parseNumber(v, x.screenshotAfter); }},
         {"--size", [](Options& x, const std::string& v) { return parseSize(v, x.width, x.height); }},
+        {"--safe-area", [](Options& x, const std::string& v) { return parseInsets(v, x.safeArea); }},
         {"--measure",
          [](Options& x, const std::string& v) {
              double s = 0;
@@ -122,6 +140,8 @@ std::string CommandLine::usage() {
            "  --data-dir D        keep progress in D (default $RECESS_DATA_DIR, $XDG_DATA_HOME/recess)\n"
            "  --config FILE       settings file (default the one the game ships with)\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --safe-area T,R,B,L window pixels a notch or home indicator covers at the top, right,\n"
+           "                      bottom and left (default 0,0,0,0), as on a notched phone\n"
            "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
            "  --measure N         play N seconds in the window, then print frame times and memory\n"
            "  --fps               show the frame counter\n"

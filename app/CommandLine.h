@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Screen.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +29,7 @@ struct Options {
     double screenshotAfter = 3.0;
     int width = 540;
     int height = 960;
+    engine::SafeAreaInsets safeArea; // window pixels
     std::uint64_t seed = 1;
 };
 

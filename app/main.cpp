@@ -158,9 +158,9 @@ int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
 
 #ifdef RECESS_HAS_WINDOW
 int runWindow(const app::Options& options, const app::AssetFolder& assets) {
-    auto window =
-        platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                options.measureSeconds, assets.fontFolder()});
+    auto window = platform::SdlApp::open(
+        {options.width, options.height, options.screenshot, options.screenshotAfter, options.measureSeconds,
+         assets.fontFolder(), std::make_shared<platform::FixedSafeArea>(options.safeArea)});
     if (!window) {
         return 2;
     }

@@ -68,6 +68,8 @@ struct ScreenStyle {
     static constexpr engine::Vector2 videoBadge{64.0F, 64.0F};
     static constexpr engine::Vector2 shadowOffset{0.0F, -10.0F};
     static constexpr float cardWidth = 880.0F;
+    // How far full-screen layers reach past the safe area, into the notch and home-indicator strips.
+    static constexpr float bleed = 600.0F;
     static constexpr float topBarRowY = -105.0F; // from the top edge
     static constexpr float levelTextY = -300.0F; // from the top edge
     static constexpr float edgeMargin = 130.0F;  // menu buttons from the screen's sides

@@ -278,7 +278,8 @@ void LevelScreensBuilder::secondChance(Transform& root, Menus& menus, MiniGamesM
 
 engine::GameObject& LevelScreensBuilder::loading(Transform& parent) {
     GameObject& screen = ScreenKit::group(parent, "LoadingMenu");
-    engine::Image& sky = ScreenKit::picture(screen.transform(), "Background", Ui::stretch(), S::sky);
+    engine::Image& sky =
+        ScreenKit::picture(screen.transform(), "Background", ScreenKit::wholeScreen(), S::sky);
     sky.raycastTarget = true; // nothing below is reachable while loading
     engine::Text& title =
         ScreenKit::label(screen.transform(), "Title", Ui::at({0.5F, 0.62F}, {}, {1000.0F, 240.0F}), "Recess",

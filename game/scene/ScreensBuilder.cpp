@@ -217,14 +217,14 @@ void confetti(engine::Scene& scene, MiniGamesManager& loop) {
 }
 
 void fpsCounter(engine::Scene& scene) {
-    engine::Canvas& canvas = Ui::createCanvas(scene, "FpsCanvas", S::fpsSortOrder);
+    engine::Canvas& canvas = ScreenKit::phoneCanvas(scene, "FpsCanvas", S::fpsSortOrder);
     const Ui::Placement corner{.anchorMin = {0.0F, 1.0F},
                                .anchorMax = {0.0F, 1.0F},
                                .position = fpsPlace,
                                .size = fpsSize,
                                .pivot = {0.0F, 1.0F}};
-    engine::Text& label = ScreenKit::label(canvas.transform(), "FpsLabel", corner, "", fpsFont, S::white,
-                                           false, engine::Text::Alignment::UpperLeft);
+    engine::Text& label = ScreenKit::label(ScreenKit::safeArea(canvas), "FpsLabel", corner, "", fpsFont,
+                                           S::white, false, engine::Text::Alignment::UpperLeft);
     label.gameObject().addComponent<Fps>().text = label;
 }
 
@@ -236,8 +236,8 @@ ScreensBuilder::Result ScreensBuilder::build(engine::Scene& scene) {
     MiniGamesManager& loop = MiniGamesManager::Instance();
     const ScreenManagers managers = createManagers(scene);
 
-    engine::Canvas& canvas = Ui::createCanvas(scene, "ScreenCanvas", S::canvasSortOrder);
-    GameObject& root = canvas.gameObject();
+    engine::Canvas& canvas = ScreenKit::phoneCanvas(scene, "ScreenCanvas", S::canvasSortOrder);
+    GameObject& root = ScreenKit::safeArea(canvas).gameObject();
     result.canvas = root;
     root.addComponent<MenusAnimator>(); // the screen animation's events go to the animator's own object
 

@@ -105,7 +105,7 @@ private:
     BackgroundPause pause_;
     SdlHaptics haptics_;
     SdlAudio sound_;
-    Letterbox letterbox_;
+    WindowScreen windowScreen_;
     FrameTimes times_;
     FramePacer pacer_;
     Clock::time_point lastFrame_;
@@ -128,7 +128,7 @@ bool Loop::pollEvents() {
             pause_.paused()) {
             input_.releaseAll(scene_.input());
         }
-        if (!input_.handle(event, letterbox_, scene_.input())) {
+        if (!input_.handle(event, windowScreen_, scene_.input())) {
             haptics_.handle(event, services_);
         }
     }
@@ -136,19 +136,21 @@ bool Loop::pollEvents() {
 }
 
 void Loop::updateScreen() {
-    letterbox_ = window_.letterbox();
-    const Letterbox::Area& area = letterbox_.area();
-    // A minimised window has no area; the game keeps laying out for the last real one.
+    windowScreen_ =
+        window_.windowScreen(options_.safeArea ? options_.safeArea->insets() : engine::SafeAreaInsets{});
+    const WindowScreen::Area& area = windowScreen_.area();
+    // A minimised window has no area; the game keeps laying out for the last real one. The desktop
+    // window stands in for a phone, so the monitor's density means nothing to it: none is given.
     if (area.width > 0 && area.height > 0) {
-        scene_.screen() = {area.width, area.height};
+        scene_.screen() = {.width = area.width, .height = area.height, .insets = windowScreen_.insets()};
     }
 }
 
 int Loop::writeScreenshot() {
-    renderer_.draw(scene_, letterbox_);
-    const auto pixels = Renderer::readPixels(letterbox_.drawableWidth(), letterbox_.drawableHeight());
+    renderer_.draw(scene_, windowScreen_);
+    const auto pixels = Renderer::readPixels(windowScreen_.drawableWidth(), windowScreen_.drawableHeight());
     std::string error;
-    if (!PngWriter::write(*options_.screenshot, letterbox_.drawableWidth(), letterbox_.drawableHeight(),
+    if (!PngWriter::write(*options_.screenshot, windowScreen_.drawableWidth(), windowScreen_.drawableHeight(),
                           pixels, error)) {
         std::fprintf(stderr, "recess: screenshot not written: %s\n", error.c_str());
         return 1;
@@ -180,7 +182,7 @@ double Loop::advance(Clock::time_point frameStart) {
 }
 
 void Loop::present(Clock::time_point frameStart, double logicSeconds) {
-    renderer_.draw(scene_, letterbox_);
+    renderer_.draw(scene_, windowScreen_);
     window_.swap();
     if (firstFrame_ == 0.0) {
         firstFrame_ = secondsSince(processStart);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeAreaSource.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ public:
         std::optional<double> measureSeconds;
         // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
         std::filesystem::path fontFolder;
+        // The edges a notch or home indicator covers; none when not given.
+        std::shared_ptr<const SafeAreaSource> safeArea;
     };
     // Asked before every frame; answering false ends the run.
     using FrameHook = std::function<bool()>;

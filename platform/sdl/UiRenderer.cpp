@@ -162,7 +162,7 @@ UiRenderer::Placement UiRenderer::placeText(int alignment, engine::Vector2 rect,
     return {{x, y}, size};
 }
 
-void UiRenderer::draw(engine::Scene& scene, const Letterbox::Area& area) {
+void UiRenderer::draw(engine::Scene& scene, const WindowScreen::Area& area) {
     if (!program_.valid()) {
         return;
     }
