@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Shadow.h"
@@ -17,6 +18,12 @@ void ScreenKit::dropShadow(engine::GameObject& object) {
     auto& shadow = object.addComponent<engine::Shadow>();
     shadow.effectColor = ScreenStyle::shadow;
     shadow.effectDistance = ScreenStyle::shadowOffset;
+}
+
+void ScreenKit::outline(engine::GameObject& object) {
+    auto& edge = object.addComponent<engine::Outline>();
+    edge.effectColor = ScreenStyle::outline;
+    edge.effectDistance = ScreenStyle::outlineWidth;
 }
 
 engine::Canvas& ScreenKit::phoneCanvas(engine::Scene& scene, std::string name, int sortOrder) {

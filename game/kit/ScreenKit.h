@@ -58,8 +58,10 @@ public:
     };
     static VideoButton videoButton(engine::Transform& parent, const char* name, const Placement& placement,
                                    engine::Color color, std::string text, float fontSize);
-    // White type over the 3D scene reads better with a shadow.
+    // A soft shadow under a card, a button or type.
     static void dropShadow(engine::GameObject& object);
+    // White type straight over the 3D scene (pale sky, houses) needs a dark edge to be read.
+    static void outline(engine::GameObject& object);
 
     template <class C> static void onClick(engine::Button& button, C& target, void (C::*operation)()) {
         const engine::Ref<C> ref(target);

@@ -15,6 +15,7 @@
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
+#include "game/kit/PlayInterfaceLayer.h"
 #include "game/kit/ScreenKit.h"
 #include "game/rewards/BoxManager.h"
 #include "game/rewards/Jackpot.h"
@@ -109,6 +110,16 @@ void placeFirstView(CameraChangeView& views, engine::Camera& camera) {
     camera.transform().setRotation(engine::Quaternion::euler(first.rotation));
 }
 
+// The end-of-level banners and cards cover the play: its own interface goes while they are up.
+void hideUnderEndScreens(PlayInterfaceLayer& layer, const Menus& menus) {
+    for (const Menus::ObjectList* screens : {&menus.miniGameCompletedMenus, &menus.miniGameFailedMenus}) {
+        layer.coveringScreens.insert(layer.coveringScreens.end(), screens->begin(), screens->end());
+    }
+    layer.coveringScreens.insert(
+        layer.coveringScreens.end(),
+        {menus.miniGameCompletedMenu, menus.miniGameFailedMenu, menus.secondChanceMenu});
+}
+
 } // namespace
 
 // The gateways know no feature: what they deliver is routed here.
@@ -157,11 +168,13 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings,
     buildManagers(scene, settings);
     engine::Camera& camera = buildCamera(scene);
     engine::Canvas& gameCanvas = ScreenKit::phoneCanvas(scene, "GameCanvas", 0);
-    buildMiniGames({scene, camera.transform(), ScreenKit::safeArea(gameCanvas)}, miniGames);
+    engine::Transform& playInterface = ScreenKit::safeArea(gameCanvas);
+    buildMiniGames({scene, camera.transform(), playInterface}, miniGames);
     placeFirstView(CameraChangeView::Instance(), camera);
     const ScreensBuilder::Result screens = ScreensBuilder::build(scene);
     QuilloAds::Instance().gdprMenu = ConsentPanelBuilder::build(scene);
     Menus& menus = Menus::Instance();
+    hideUnderEndScreens(playInterface.gameObject().addComponent<PlayInterfaceLayer>(), menus);
     KidRoomBuilder::build(*screens.kidRoom, screens.shopMenu->transform(), menus,
                           CameraChangeView::Instance());
     menus.changeSkybox = [] { KidRoomManager::Instance().changeSkybox(); };

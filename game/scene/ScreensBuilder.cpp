@@ -42,7 +42,8 @@ using S = ScreenStyle;
 namespace {
 
 // Designer values of the bars, buttons and effects around the level screens.
-constexpr Vector2 settingsButtonSize{130.0F, 130.0F};
+constexpr Vector2 settingsButtonSize{S::fingerTarget, S::fingerTarget};
+constexpr float settingsButtonX = 110.0F;                   // from the left edge
 constexpr Vector2 coinCounterPlace{-225.0F, S::topBarRowY}; // from the top-right corner
 constexpr Vector2 coinCounterSize{340.0F, 110.0F};
 constexpr Vector2 keysPlace{335.0F, S::topBarRowY}; // from the top-left corner
@@ -92,11 +93,11 @@ engine::Camera* gameCamera(engine::Scene& scene) {
 // The settings button, the coin counter; always on top of the screen.
 GameObject& topBar(Transform& root, SettingsScript& settings, CoinManager& coins) {
     GameObject& bar = ScreenKit::group(root, "TopBar", Ui::stretch(), true);
-    engine::Button& open = Ui::createButton(bar.transform(), "SettingsButton",
-                                            Ui::at({0.0F, 1.0F}, {105.0F, S::topBarRowY}, settingsButtonSize),
-                                            S::white, S::circle);
+    engine::Button& open = Ui::createButton(
+        bar.transform(), "SettingsButton",
+        Ui::at({0.0F, 1.0F}, {settingsButtonX, S::topBarRowY}, settingsButtonSize), S::white, S::circle);
     ScreenKit::dropShadow(open.gameObject());
-    ScreenKit::picture(open.transform(), "Gear", Ui::at({0.5F, 0.5F}, {}, {76.0F, 76.0F}), S::ink, S::gear);
+    ScreenKit::picture(open.transform(), "Gear", Ui::at({0.5F, 0.5F}, {}, {96.0F, 96.0F}), S::ink, S::gear);
     ScreenKit::onClick(open, settings, &SettingsScript::openSettingsMenu);
 
     engine::Image& counter =

@@ -59,7 +59,7 @@ GlWindow::~GlWindow() {
     SDL_DestroyWindow(window_);
 }
 
-WindowScreen GlWindow::windowScreen(engine::SafeAreaInsets insets) const {
+DrawableScreen GlWindow::drawableScreen(engine::SafeAreaInsets insets) const {
     int windowWidth = 0;
     int windowHeight = 0;
     int drawableWidth = 0;

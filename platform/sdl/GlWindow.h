@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/WindowScreen.h"
+#include "platform/sdl/DrawableScreen.h"
 
 #include <SDL.h>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     // The kind of context and the GL's own name, for the log.
     const std::string& description() const { return description_; }
     // The game's screen in the window as it is now, with these insets in window points.
-    WindowScreen windowScreen(engine::SafeAreaInsets insets) const;
+    DrawableScreen drawableScreen(engine::SafeAreaInsets insets) const;
     // Waits for the display's refresh on swap; false when the driver won't.
     bool setVsync(bool on);
     void swap() { SDL_GL_SwapWindow(window_); }

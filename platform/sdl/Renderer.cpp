@@ -24,14 +24,14 @@ Renderer::Renderer(const std::filesystem::path& fontFolder)
     : quality_(currentQuality()), target_(quality_.samples),
       scene_(meshes_, textures_, quality_.shadowResolution), ui_(fontFolder, textures_) {}
 
-void Renderer::draw(engine::Scene& scene, const WindowScreen& windowScreen) {
-    const GLuint target = target_.begin(windowScreen.drawableWidth(), windowScreen.drawableHeight());
-    glViewport(0, 0, windowScreen.drawableWidth(), windowScreen.drawableHeight());
+void Renderer::draw(engine::Scene& scene, const DrawableScreen& drawableScreen) {
+    const GLuint target = target_.begin(drawableScreen.drawableWidth(), drawableScreen.drawableHeight());
+    glViewport(0, 0, drawableScreen.drawableWidth(), drawableScreen.drawableHeight());
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(emptyGrey, emptyGrey, emptyGrey, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const WindowScreen::Area& area = windowScreen.area();
+    const DrawableScreen::Area& area = drawableScreen.area();
     if (area.width > 0 && area.height > 0) {
         scene_.draw(scene, area, target);
         ui_.draw(scene, area);

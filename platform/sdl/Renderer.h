@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/FrameTarget.h"
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/RenderQuality.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/UiRenderer.h"
-#include "platform/sdl/WindowScreen.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,7 +25,7 @@ class Renderer {
 public:
     explicit Renderer(const std::filesystem::path& fontFolder);
 
-    void draw(engine::Scene& scene, const WindowScreen& windowScreen);
+    void draw(engine::Scene& scene, const DrawableScreen& drawableScreen);
     // The window's back buffer after draw(), rows from the top down (for a PNG).
     static std::vector<std::uint8_t> readPixels(int width, int height);
     const RenderQuality& quality() const { return quality_; }

@@ -105,7 +105,7 @@ private:
     BackgroundPause pause_;
     SdlHaptics haptics_;
     SdlAudio sound_;
-    WindowScreen windowScreen_;
+    DrawableScreen drawableScreen_;
     FrameTimes times_;
     FramePacer pacer_;
     Clock::time_point lastFrame_;
@@ -128,7 +128,7 @@ bool Loop::pollEvents() {
             pause_.paused()) {
             input_.releaseAll(scene_.input());
         }
-        if (!input_.handle(event, windowScreen_, scene_.input())) {
+        if (!input_.handle(event, drawableScreen_, scene_.input())) {
             haptics_.handle(event, services_);
         }
     }
@@ -136,22 +136,23 @@ bool Loop::pollEvents() {
 }
 
 void Loop::updateScreen() {
-    windowScreen_ =
-        window_.windowScreen(options_.safeArea ? options_.safeArea->insets() : engine::SafeAreaInsets{});
-    const WindowScreen::Area& area = windowScreen_.area();
+    drawableScreen_ =
+        window_.drawableScreen(options_.safeArea ? options_.safeArea->insets() : engine::SafeAreaInsets{});
+    const DrawableScreen::Area& area = drawableScreen_.area();
     // A minimised window has no area; the game keeps laying out for the last real one. The desktop
     // window stands in for a phone, so the monitor's density means nothing to it: none is given.
     if (area.width > 0 && area.height > 0) {
-        scene_.screen() = {.width = area.width, .height = area.height, .insets = windowScreen_.insets()};
+        scene_.screen() = {.width = area.width, .height = area.height, .insets = drawableScreen_.insets()};
     }
 }
 
 int Loop::writeScreenshot() {
-    renderer_.draw(scene_, windowScreen_);
-    const auto pixels = Renderer::readPixels(windowScreen_.drawableWidth(), windowScreen_.drawableHeight());
+    renderer_.draw(scene_, drawableScreen_);
+    const auto pixels =
+        Renderer::readPixels(drawableScreen_.drawableWidth(), drawableScreen_.drawableHeight());
     std::string error;
-    if (!PngWriter::write(*options_.screenshot, windowScreen_.drawableWidth(), windowScreen_.drawableHeight(),
-                          pixels, error)) {
+    if (!PngWriter::write(*options_.screenshot, drawableScreen_.drawableWidth(),
+                          drawableScreen_.drawableHeight(), pixels, error)) {
         std::fprintf(stderr, "recess: screenshot not written: %s\n", error.c_str());
         return 1;
     }
@@ -182,7 +183,7 @@ double Loop::advance(Clock::time_point frameStart) {
 }
 
 void Loop::present(Clock::time_point frameStart, double logicSeconds) {
-    renderer_.draw(scene_, windowScreen_);
+    renderer_.draw(scene_, drawableScreen_);
     window_.swap();
     if (firstFrame_ == 0.0) {
         firstFrame_ = secondsSince(processStart);

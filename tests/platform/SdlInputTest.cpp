@@ -68,7 +68,7 @@ void expectSame(const Frame& a, const Frame& b) {
 
 // A 540 x 960 window on a display with two pixels a point: the game's screen is 1080 x 1920.
 struct SdlInputTest : ::testing::Test {
-    platform::WindowScreen box{540, 960, 1080, 1920};
+    platform::DrawableScreen box{540, 960, 1080, 1920};
     platform::SdlInput sdl;
     engine::Input fed;
 
@@ -149,7 +149,7 @@ TEST_F(SdlInputTest, TheFirstFingerDrivesThePointerAndLaterOnesOnlyTouch) {
 }
 
 TEST_F(SdlInputTest, AWideWindowIsTheGameToItsSidesAndPointsOutsideStayOnItsEdge) {
-    box = platform::WindowScreen(1080, 960, 1080, 960);
+    box = platform::DrawableScreen(1080, 960, 1080, 960);
     send(mouseMotion(-100, 2000));
     EXPECT_EQ(frameOf(fed).position, (Vector2{0, 0}));
     send(mouseMotion(1200, -5));

@@ -43,7 +43,7 @@ constexpr float keySpacing = 0.24F;
 constexpr float keySize = 0.215F;
 constexpr Vector3 keypadFromEye{0.0F, -1.12F, 3.0F}; // low on the screen, under the waiting text
 // The pass hangs under the level badge and the hint, clear of the game's top interface.
-constexpr engine::Vector2 passPlace{0.0F, -650.0F};
+constexpr engine::Vector2 passPlace{0.0F, -690.0F}; // from the top edge, below the level and hint
 constexpr engine::Vector2 passSize{760.0F, 280.0F};
 // What the player typed, just above the keypad and under the waiting text.
 constexpr engine::Vector2 typedPlace{0.0F, 690.0F};
@@ -296,7 +296,7 @@ void buildPass(Transform& interface, TicketManager& manager) {
     ScreenKit::label(p, "SeatTitle", engine::Ui::at({0.5F, 0.5F}, {235.0F, 10.0F}, {220.0F, 60.0F}), "SEAT",
                      ScreenStyle::badgeFont, ScreenStyle::mutedInk, true);
     manager.seatText.emplace_back(
-        ScreenKit::label(p, "Seat", engine::Ui::at({0.5F, 0.5F}, {235.0F, -55.0F}, {220.0F, 100.0F}), "",
+        ScreenKit::label(p, "Seat", engine::Ui::at({0.5F, 0.5F}, {235.0F, -60.0F}, {220.0F, 80.0F}), "",
                          ScreenStyle::headingFont, ScreenStyle::ink, true));
     manager.boardingPass.emplace_back(holder);
     manager.ticketAnimator.push_back(SceneKit::popOnTrigger(holder, "Pass", "anim"));

@@ -8,7 +8,7 @@ namespace platform {
 // The game's screen: the whole window, whatever its shape, with the safe-area insets, and the
 // mapping of window and touch points onto it. Sizes are drawable pixels (more than window points on a
 // high-DPI display); the screen has y up and its origin at the bottom left.
-class WindowScreen {
+class DrawableScreen {
 public:
     struct Area {
         int x = 0; // from the drawable's left edge
@@ -17,10 +17,10 @@ public:
         int height = 0;
     };
 
-    WindowScreen() = default;
+    DrawableScreen() = default;
     // `window*` and `insets` in window points (what mouse events report), `drawable*` in pixels.
-    WindowScreen(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
-                 engine::SafeAreaInsets insets = {});
+    DrawableScreen(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
+                   engine::SafeAreaInsets insets = {});
 
     const Area& area() const { return area_; }
     int drawableWidth() const { return area_.width; }

@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowScreen.h"
+#include "platform/sdl/DrawableScreen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,7 +13,7 @@ struct Case {
     SafeAreaInsets expectedInsets; // drawable pixels
 };
 
-TEST(WindowScreen, TheGameFillsTheWholeWindowWithTheInsetsInDrawablePixels) {
+TEST(DrawableScreen, TheGameFillsTheWholeWindowWithTheInsetsInDrawablePixels) {
     const Case cases[] = {
         {540, 960, 540, 960, {}, {}},                                 // the default window
         {1170, 2532, 1170, 2532, {141, 0, 102, 0}, {141, 0, 102, 0}}, // a notched phone
@@ -24,8 +24,8 @@ TEST(WindowScreen, TheGameFillsTheWholeWindowWithTheInsetsInDrawablePixels) {
         {0, 0, 0, 0, {10, 10, 10, 10}, {}},                           // minimised
     };
     for (const Case& c : cases) {
-        const platform::WindowScreen screen(c.windowWidth, c.windowHeight, c.drawableWidth, c.drawableHeight,
-                                            c.insets);
+        const platform::DrawableScreen screen(c.windowWidth, c.windowHeight, c.drawableWidth,
+                                              c.drawableHeight, c.insets);
         SCOPED_TRACE(std::to_string(c.drawableWidth) + "x" + std::to_string(c.drawableHeight));
         EXPECT_EQ(screen.area().x, 0);
         EXPECT_EQ(screen.area().y, 0);
@@ -35,8 +35,8 @@ TEST(WindowScreen, TheGameFillsTheWholeWindowWithTheInsetsInDrawablePixels) {
     }
 }
 
-TEST(WindowScreen, MapsWindowAndTouchPointsToTheGameScreenWithYUp) {
-    const platform::WindowScreen screen(1000, 960, 2000, 1920); // wide and high-DPI
+TEST(DrawableScreen, MapsWindowAndTouchPointsToTheGameScreenWithYUp) {
+    const platform::DrawableScreen screen(1000, 960, 2000, 1920); // wide and high-DPI
     EXPECT_EQ(screen.fromWindow(500.0F, 0.0F), (engine::Vector2{1000.0F, 1920.0F}));
     EXPECT_EQ(screen.fromWindow(500.0F, 960.0F), (engine::Vector2{1000.0F, 0.0F}));
     EXPECT_EQ(screen.fromWindow(10.0F, 480.0F), (engine::Vector2{20.0F, 960.0F})) << "no bars at the sides";

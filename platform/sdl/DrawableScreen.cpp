@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowScreen.h"
+#include "platform/sdl/DrawableScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@ int toPixels(int points, float scale, int side) {
 
 } // namespace
 
-WindowScreen::WindowScreen(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
-                           engine::SafeAreaInsets insets)
+DrawableScreen::DrawableScreen(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
+                               engine::SafeAreaInsets insets)
     : scaleX_(pixelsPerPoint(drawableWidth, windowWidth)),
       scaleY_(pixelsPerPoint(drawableHeight, windowHeight)) {
     area_.width = std::max(drawableWidth, 0);
@@ -30,15 +30,15 @@ WindowScreen::WindowScreen(int windowWidth, int windowHeight, int drawableWidth,
     insets_.right = toPixels(insets.right, scaleX_, area_.width - insets_.left);
 }
 
-engine::Vector2 WindowScreen::fromWindow(float x, float y) const {
+engine::Vector2 DrawableScreen::fromWindow(float x, float y) const {
     return fromDrawable(x * scaleX_, y * scaleY_);
 }
 
-engine::Vector2 WindowScreen::fromTouch(float x, float y) const {
+engine::Vector2 DrawableScreen::fromTouch(float x, float y) const {
     return fromDrawable(x * static_cast<float>(area_.width), y * static_cast<float>(area_.height));
 }
 
-engine::Vector2 WindowScreen::fromDrawable(float x, float yFromTop) const {
+engine::Vector2 DrawableScreen::fromDrawable(float x, float yFromTop) const {
     const auto width = static_cast<float>(area_.width);
     const auto height = static_cast<float>(area_.height);
     return {std::clamp(x, 0.0F, width), std::clamp(height - yFromTop, 0.0F, height)};
