@@ -80,6 +80,11 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
              x.reward = v;
              return v == "chest" || v == "smallchest" || v == "backpack" || v == "offer" || v == "jackpot";
          }},
+        {"--screen",
+         [](Options& x, const std::string& v) {
+             x.screen = v;
+             return v == "playing" || v == "win" || v == "loss";
+         }},
         {"--data-dir", [](Options& x, const std::string& v) { return !(x.dataDir = v)->empty(); }},
         {"--config", [](Options& x, const std::string& v) { return !(x.config = v)->empty(); }},
         {"--screenshot", [](Options& x, const std::string& v) { return !(x.screenshot = v)->empty(); }},
@@ -150,6 +155,8 @@ std::string CommandLine::usage() {
            "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
            "  --reward SCREEN     in the window, once loaded: open chest, smallchest, backpack, offer or\n"
            "                      jackpot\n"
+           "  --screen SCREEN     in the window, once loaded: start the first level (playing) and end it\n"
+           "                      at once as won (win) or lost (loss), to look at those screens\n"
            "  --help              this list\n";
 }
 

@@ -19,6 +19,7 @@ struct Options {
     bool objectShop = false;
     std::optional<int> shopRoom;       // 1 or 2
     std::optional<std::string> reward; // a reward screen to open: chest, smallchest, backpack, offer, jackpot
+    std::optional<std::string> screen; // a level screen to go to: playing, win, loss
     std::optional<double> seconds;
     std::optional<int> levels;
     std::optional<std::string> miniGame;

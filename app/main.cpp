@@ -141,6 +141,26 @@ bool openReward(const app::Options& options, bool& opened) {
     return true;
 }
 
+// `--screen SCREEN`: once the first level waits, it starts as after the player's tap and, for the
+// end screens, ends at once through the level loop. True once done (or when not asked for).
+bool goToScreen(const app::Options& options, bool& done) {
+    if (!options.screen || done) {
+        return true;
+    }
+    game::MiniGamesManager& loop = game::MiniGamesManager::Instance();
+    if (!game::Menus::Instance().loadingIsOver || !loop.waitingToPlayMiniGame()) {
+        return false;
+    }
+    done = true;
+    loop.startMiniGame();
+    if (*options.screen == "win") {
+        loop.miniGameCompleted();
+    } else if (*options.screen == "loss") {
+        loop.miniGameFailed();
+    }
+    return true;
+}
+
 int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
     if (options.bot) {
         engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
@@ -170,9 +190,11 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     }
     if (!options.bot) {
         bool rewardOpened = false;
+        bool screenReached = false;
         return window->run(session.scene(), [&] {
             openShop(options);
             openReward(options, rewardOpened);
+            goToScreen(options, screenReached);
             return true;
         });
     }

@@ -18,6 +18,10 @@ struct Screen {
     // A phone's shorter side in density-independent pixels, for a platform that reports no density.
     static constexpr float phoneWidthDp = 411.0F;
 
+    Screen() = default;
+    Screen(int w, int h, SafeAreaInsets safeInsets = {}, float pixelsPerDpReported = 0.0F)
+        : width(w), height(h), insets(safeInsets), density(pixelsPerDpReported) {}
+
     int width = 1080;
     int height = 1920;
     SafeAreaInsets insets;

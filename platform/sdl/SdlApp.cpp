@@ -142,7 +142,7 @@ void Loop::updateScreen() {
     // A minimised window has no area; the game keeps laying out for the last real one. The desktop
     // window stands in for a phone, so the monitor's density means nothing to it: none is given.
     if (area.width > 0 && area.height > 0) {
-        scene_.screen() = {.width = area.width, .height = area.height, .insets = drawableScreen_.insets()};
+        scene_.screen() = {area.width, area.height, drawableScreen_.insets()};
     }
 }
 

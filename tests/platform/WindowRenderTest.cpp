@@ -129,8 +129,9 @@ struct Gallery {
 
 std::optional<PngImage> shoot(engine::Scene& scene, int width, int height, const std::string& name) {
     const auto file = std::filesystem::temp_directory_path() / ("recess-" + name + ".png");
-    auto app = platform::SdlApp::open({width, height, file, 0.1, std::nullopt,
-                                       std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts"});
+    auto app =
+        platform::SdlApp::open({width, height, file, 0.1, std::nullopt,
+                                std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts", nullptr});
     if (!app) {
         return std::nullopt;
     }

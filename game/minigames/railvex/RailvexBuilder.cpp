@@ -395,7 +395,7 @@ void buildHeatGauge(Scene& scene, Transform& console, RailvexManager& manager) {
     GameObject& coverPivot =
         Props::group(scene, c, "TemperaturePivot", {gaugeLeft + gaugeLength, 0.0F, -0.09F}, {0, -90.0F, 0});
     Props::box(scene, &coverPivot.transform(), "TemperatureBar", {0, 0, gaugeLength * 0.5F},
-               {0.2F, 0.2F, gaugeLength}, Color::hex(0x44444C));
+               {0.02F, 0.2F, gaugeLength}, Color::hex(0x44444C));
     manager.temperatureObj = coverPivot;
     Props::group(scene, c, "HeatLabelAnchor", {gaugeCentreX, 0.3F, 0.0F});
 }

@@ -25,13 +25,9 @@ struct Phone {
     engine::Screen screen;
 };
 const Phone phones[] = {
-    {"540x960", {.width = 540, .height = 960, .insets = {}, .density = 0.0F}},
-    {"1170x2532",
-     {.width = 1170,
-      .height = 2532,
-      .insets = {.top = 141, .right = 0, .bottom = 102, .left = 0},
-      .density = 0.0F}},
-    {"1536x2048", {.width = 1536, .height = 2048, .insets = {}, .density = 0.0F}},
+    {"540x960", {540, 960}},
+    {"1170x2532", {1170, 2532, {.top = 141, .right = 0, .bottom = 102, .left = 0}}},
+    {"1536x2048", {1536, 2048}},
 };
 
 constexpr float minimumButtonDp = 48.0F;
