@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace app {
@@ -20,6 +21,22 @@ bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     return x != std::string::npos && parseNumber(text.substr(0, x), width) &&
            parseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+// TOP,RIGHT,BOTTOM,LEFT, as CSS lists the sides.
+bool parseInsets(const std::string& text, engine::SafeAreaInsets& insets) {
+    int* sides[] = {&insets.top, &insets.right, &insets.bottom, &insets.left};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        const bool last = i + 1 == std::size(sides);
+        const std::size_t comma = last ? text.size() : text.find(',', start);
+        if (comma == std::string::npos || !parseNumber(text.substr(start, comma - start), *sides[i]) ||
+            *sides[i] < 0) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -65,11 +82,17 @@ std::optional<Options> CommandLine::parse(const std::vector<std::string>& args, 
              x.reward = v;
              return v == "chest" || v == "smallchest" || v == "backpack" || v == "offer" || v == "jackpot";
          }},
+        {"--screen",
+         [](Options& x, const std::string& v) {
+             x.screen = v;
+             return v == "playing" || v == "win" || v == "loss";
+         }},
         {"--data-dir", [](Options& x, const std::string& v) { return !(x.dataDir = v)->empty(); }},
         {"--config", [](Options& x, const std::string& v) { return !(x.config = v)->empty(); }},
         {"--screenshot", [](Options& x, const std::string& v) { return !(x.screenshot = v)->empty(); }},
         {"--after", [](Options& x, const std::string& v) { return parseNumber(v, x.screenshotAfter); }},
         {"--size", [](Options& x, const std::string& v) { return parseSize(v, x.width, x.height); }},
+        {"--safe-area", [](Options& x, const std::string& v) { return parseInsets(v, x.safeArea); }},
         {"--measure",
          [](Options& x, const std::string& v) {
              double s = 0;
@@ -124,6 +147,8 @@ std::string CommandLine::usage() {
            "  --data-dir D        keep progress in D (default $RECESS_DATA_DIR, $XDG_DATA_HOME/recess)\n"
            "  --config FILE       settings file (default the one the game ships with)\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --safe-area T,R,B,L window pixels a notch or home indicator covers at the top, right,\n"
+           "                      bottom and left (default 0,0,0,0), as on a notched phone\n"
            "  --screenshot FILE   write a PNG of the window after --after SECONDS (default 3) and exit\n"
            "  --measure N         play N seconds in the window, then print frame times and memory\n"
            "  --fps               show the frame counter\n"
@@ -135,6 +160,8 @@ std::string CommandLine::usage() {
            "  --object-shop       with --shop: and open the menu of the room's first object-shop spot\n"
            "  --reward SCREEN     in the window, once loaded: open chest, smallchest, backpack, offer or\n"
            "                      jackpot\n"
+           "  --screen SCREEN     in the window, once loaded: start the first level (playing) and end it\n"
+           "                      at once as won (win) or lost (loss), to look at those screens\n"
            "  --catalog           print the mini-games and the kid rooms' prices as JSON (for reports)\n"
            "  --help              this list\n";
 }

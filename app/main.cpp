@@ -147,6 +147,26 @@ bool openReward(const app::Options& options, bool& opened) {
     return true;
 }
 
+// `--screen SCREEN`: once the first level waits, it starts as after the player's tap and, for the
+// end screens, ends at once through the level loop. True once done (or when not asked for).
+bool goToScreen(const app::Options& options, bool& done) {
+    if (!options.screen || done) {
+        return true;
+    }
+    game::MiniGamesManager& loop = game::MiniGamesManager::Instance();
+    if (!game::Menus::Instance().loadingIsOver || !loop.waitingToPlayMiniGame()) {
+        return false;
+    }
+    done = true;
+    loop.startMiniGame();
+    if (*options.screen == "win") {
+        loop.miniGameCompleted();
+    } else if (*options.screen == "loss") {
+        loop.miniGameFailed();
+    }
+    return true;
+}
+
 int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
     if (options.bot) {
         engine::Log::setQuiet(true); // standard output carries the report; the log goes to the data folder
@@ -165,9 +185,9 @@ int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
 #ifdef RECESS_HAS_WINDOW
 int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     game::SoundBank::prepare(); // while the display and GL start up
-    auto window =
-        platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                options.measureSeconds, assets.fontFolder(), options.fast});
+    auto window = platform::SdlApp::open(
+        {options.width, options.height, options.screenshot, options.screenshotAfter, options.measureSeconds,
+         assets.fontFolder(), options.fast, std::make_shared<platform::FixedSafeArea>(options.safeArea)});
     if (!window) {
         return 2;
     }
@@ -177,9 +197,11 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     }
     if (!options.bot) {
         bool rewardOpened = false;
+        bool screenReached = false;
         return window->run(session.scene(), [&] {
             openShop(options);
             openReward(options, rewardOpened);
+            goToScreen(options, screenReached);
             return true;
         });
     }

@@ -355,7 +355,7 @@ void RewardsBuilder::backpack(Transform& screens, Menus& menus) {
     engine::Text& percent = ScreenKit::label(widget.transform(), "Percentage",
                                              Ui::at({0.5F, 0.0F}, {0.0F, 30.0F}, {170.0F, 60.0F}), "%0",
                                              S::smallFont, S::white, true);
-    ScreenKit::dropShadow(percent.gameObject());
+    ScreenKit::outline(percent.gameObject());
     box.percentageFilledText.emplace_back(percent);
     menus.watchAndGetObject = widget;
     menus.notVideoBoxObjects.emplace_back(percent.gameObject());

@@ -198,7 +198,7 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, int shad
     depthViewProjection_ = depthOnly_.uniform("uViewProjection");
 }
 
-void SceneRenderer::draw(engine::Scene& scene, const Letterbox::Area& area, GLuint target) {
+void SceneRenderer::draw(engine::Scene& scene, const DrawableScreen::Area& area, GLuint target) {
     if (!surface_.valid()) {
         return;
     }
@@ -236,7 +236,7 @@ void SceneRenderer::collect(engine::Scene& scene) {
     }
 }
 
-void SceneRenderer::clear(const engine::Camera& camera, const Letterbox::Area& area) {
+void SceneRenderer::clear(const engine::Camera& camera, const DrawableScreen::Area& area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
     glDepthMask(GL_TRUE);
@@ -302,7 +302,7 @@ void SceneRenderer::renderShadows(const engine::Matrix4x4& lightViewProjection) 
 }
 
 void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camera,
-                               const Letterbox::Area& area, GLuint target) {
+                               const DrawableScreen::Area& area, GLuint target) {
     const float shadowDistance = scene.system<engine::RenderSettings>().shadowDistance;
     const Lighting light = lighting(scene, camera, shadowDistance);
     if (light.shadow) {

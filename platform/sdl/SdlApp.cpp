@@ -108,7 +108,7 @@ private:
     BackgroundPause pause_;
     SdlHaptics haptics_;
     SdlAudio sound_;
-    Letterbox letterbox_;
+    DrawableScreen drawableScreen_;
     FrameTimes times_;
     FramePacer pacer_;
     Clock::time_point lastFrame_;
@@ -132,7 +132,7 @@ bool Loop::pollEvents() {
             pause_.paused()) {
             input_.releaseAll(scene_.input());
         }
-        if (!input_.handle(event, letterbox_, scene_.input())) {
+        if (!input_.handle(event, drawableScreen_, scene_.input())) {
             haptics_.handle(event, services_);
         }
     }
@@ -140,20 +140,23 @@ bool Loop::pollEvents() {
 }
 
 void Loop::updateScreen() {
-    letterbox_ = window_.letterbox();
-    const Letterbox::Area& area = letterbox_.area();
-    // A minimised window has no area; the game keeps laying out for the last real one.
+    drawableScreen_ =
+        window_.drawableScreen(options_.safeArea ? options_.safeArea->insets() : engine::SafeAreaInsets{});
+    const DrawableScreen::Area& area = drawableScreen_.area();
+    // A minimised window has no area; the game keeps laying out for the last real one. The desktop
+    // window stands in for a phone, so the monitor's density means nothing to it: none is given.
     if (area.width > 0 && area.height > 0) {
-        scene_.screen() = {area.width, area.height};
+        scene_.screen() = {area.width, area.height, drawableScreen_.insets()};
     }
 }
 
 int Loop::writeScreenshot() {
-    renderer_.draw(scene_, letterbox_);
-    const auto pixels = Renderer::readPixels(letterbox_.drawableWidth(), letterbox_.drawableHeight());
+    renderer_.draw(scene_, drawableScreen_);
+    const auto pixels =
+        Renderer::readPixels(drawableScreen_.drawableWidth(), drawableScreen_.drawableHeight());
     std::string error;
-    if (!PngWriter::write(*options_.screenshot, letterbox_.drawableWidth(), letterbox_.drawableHeight(),
-                          pixels, error)) {
+    if (!PngWriter::write(*options_.screenshot, drawableScreen_.drawableWidth(),
+                          drawableScreen_.drawableHeight(), pixels, error)) {
         std::fprintf(stderr, "recess: screenshot not written: %s\n", error.c_str());
         return 1;
     }
@@ -185,7 +188,7 @@ double Loop::advance(Clock::time_point frameStart) {
 }
 
 void Loop::present(Clock::time_point frameStart, double logicSeconds) {
-    renderer_.draw(scene_, letterbox_);
+    renderer_.draw(scene_, drawableScreen_);
     window_.swap();
     if (firstFrame_ == 0.0) {
         firstFrame_ = secondsSince(processStart);

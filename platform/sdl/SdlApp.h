@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeAreaSource.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +32,8 @@ public:
         // Run fixed 1/60 s frames without waiting and draw one in `fastDrawInterval` (one a simulated
         // second): many levels of play in little time, every set still drawn.
         bool fast = false;
+        // The edges a notch or home indicator covers; none when not given.
+        std::shared_ptr<const SafeAreaSource> safeArea;
     };
     // Asked before every frame; answering false ends the run.
     using FrameHook = std::function<bool()>;

@@ -1,6 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
 #include "engine/log/Log.h"
+#include "platform/sdl/LineBreaker.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -93,8 +94,18 @@ TextCache::Picture TextCache::rasterise(const Key& key) const {
     TTF_Font* font = key.bold ? bold_ : regular_;
     TTF_SetFontSize(font, std::min(key.pixelSize, maximumPixelSize));
     TTF_SetFontWrappedAlign(font, ttfAlign(key.align));
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(
-        font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrapWidth));
+    // Our own line breaks (no word alone on the last line); SDL_ttf then breaks at line feeds only.
+    const std::string text =
+        key.wrapWidth > 0
+            ? LineBreaker::joined(LineBreaker::lines(key.text, key.wrapWidth,
+                                                     [font](const std::string& piece) {
+                                                         int width = 0;
+                                                         TTF_SizeUTF8(font, piece.c_str(), &width, nullptr);
+                                                         return width;
+                                                     }))
+            : key.text;
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     SDL_Surface* surface =
         rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     SDL_FreeSurface(rendered);
