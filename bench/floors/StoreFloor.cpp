@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr const char* setupSql = "PRAGMA journal_mode=WAL;"
+constexpr const char* setupSql = "PRAGMA page_size=1024;"
+                                 "PRAGMA journal_mode=WAL;"
                                  "PRAGMA synchronous=NORMAL;"
                                  "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)"
                                  " WITHOUT ROWID";
