@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* setupSql = "PRAGMA page_size=1024;"
+constexpr const char* setupSql = "PRAGMA page_size=512;"
                                  "PRAGMA journal_mode=WAL;"
                                  "PRAGMA synchronous=NORMAL;"
                                  "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)"
