@@ -78,8 +78,6 @@ public:
     // a cache of world placements (the physics world's) can tell whether anything moved since it last
     // looked without working the placements out again.
     static std::uint64_t changeCount() { return changeCount_; }
-    // The count when this transform's own local values or parent last changed; 0 if never.
-    std::uint64_t changedAt() const { return changedAt_; }
     // Whether this transform or any of its parents changed after `count`.
     bool movedSince(std::uint64_t count) const;
 
@@ -93,7 +91,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    std::uint64_t changedAt_ = 0;
+    std::uint64_t changedAt_ = 0; // the count at this transform's own last change; 0 if never
 };
 
 } // namespace engine
