@@ -1,5 +1,6 @@
-# Shared by the rows: the build folder ($1), the rounds (ROUNDS), a scratch folder in the build that
-# goes at exit, and the median. Sourced, not run.
+# Shared by the rows that run the game: the build folder ($1), the rounds (ROUNDS) and a scratch folder in
+# the build that goes at exit. Sourced, not run.
+source "$(dirname "${BASH_SOURCE[0]}")/rows/lib.sh"
 build=${1:-build/release}
 rounds=${ROUNDS:-5}
 game="$build/app/recess"
@@ -12,6 +13,3 @@ fresh_data() {
   mktemp -d -p "$scratch"
 }
 
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}

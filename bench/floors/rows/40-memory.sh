@@ -11,8 +11,8 @@ for ((i = 0; i < rounds; i++)); do
   games+=("$(on_display "$game" --size 540x960 --bot --levels "$levels" --fast --measure 1e9 \
     --data-dir "$(fresh_data)" | figure peak_rss_mb)")
 done
-floor=$(printf '%s\n' "${floors[@]}" | median)
-measured=$(printf '%s\n' "${games[@]}" | median)
+floor=$(median "${floors[@]}")
+measured=$(median "${games[@]}")
 awk -v f="$floor" -v g="$measured" -v n="$levels" 'BEGIN {
   printf "peak memory, windowed, after %d levels\tbare window: %.0f MB\t%.0f MB\t+%.0f MB\t<= bare + 30 MB\n", n, f, g, g - f
 }'

@@ -14,7 +14,7 @@ for ((i = 0; i < rounds; i++)); do
   speeds+=("$(awk -v s="$simulated" -v a="$start" -v b="$end" 'BEGIN { print s / (b - a) }')")
   peaks+=("$(awk '$1 == "peak_kb" { print $2 / 1024 }' "$scratch/time")")
 done
-speed=$(printf '%s\n' "${speeds[@]}" | median)
+speed=$(median "${speeds[@]}")
 peak=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -1)
 awk -v s="$speed" -v p="$peak" -v n="$levels" 'BEGIN {
   printf "headless bot, %d levels of the rotation\treal time: 1x\t%.0fx, peak %.0f MB\t%.0fx\t>= 1000x, <= 30 MB\n", n, s, p, s

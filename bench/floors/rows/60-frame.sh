@@ -11,7 +11,7 @@ for ((i = 0; i < rounds; i++)); do
   games+=("$(on_display "$game" --size 540x960 --bot --levels 1000 --minigame "$minigame" --measure "$seconds" \
     --data-dir "$(fresh_data)" | figure frame_ms median)")
 done
-measured=$(printf '%s\n' "${games[@]}" | median)
+measured=$(median "${games[@]}")
 awk -v g="$measured" -v m="$minigame" 'BEGIN {
   printf "whole frame, llvmpipe 540x960, median (%s)\t16.7 ms budget\t%.1f ms\t%.2fx of budget\t<= 8 ms\n", m, g, g / 16.7
 }'
