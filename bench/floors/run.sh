@@ -2,7 +2,7 @@
 # Sets each of the game's measures beside its floor, the bare library doing the same work, and prints
 # one table: measure | floor | game | ratio | goal.
 #
-#   bench/floors/run.sh [BUILD]      BUILD: a build folder with the benchmarks, default build/release
+#   bench/floors/run.sh [BUILD]      BUILD: a build folder with the benchmarks, default build/bench
 #   ROUNDS=N                         rounds per row, floor and game interleaved (default 5)
 #
 # Every bench/floors/rows/*.sh runs in name order as `bash ROW BUILD` with ROUNDS in the environment.
@@ -18,7 +18,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=$(cd "${1:-$here/../../build/release}" && pwd)
+build=$(cd "${1:-$here/../../build/bench}" && pwd)
 export ROUNDS=${ROUNDS:-5}
 
 # What the rows say besides their line (each round's figures) is kept for a look at the spread.

@@ -2,7 +2,7 @@
 # per run, and the figures picked out of their reports. Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bare="$build/bench/floors/recess_floor_window"
-[[ -x $bare ]] || { echo "$bare is missing: build the release preset first" >&2; exit 1; }
+[[ -x $bare ]] || { echo "$bare is missing: build the bench preset first" >&2; exit 1; }
 
 # Runs a program under Xvfb + llvmpipe, its report on standard output.
 on_display() {
