@@ -1,11 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include <algorithm>
+#include "engine/net/UrlScheme.h"
+
 #include <array>
-#include <cctype>
 #include <curl/curl.h>
 #include <memory>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -49,17 +48,6 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
-}
-
-bool hasAllowedScheme(std::string_view url, bool httpsOnly) {
-    const std::size_t end = url.find("://");
-    if (end == std::string_view::npos) {
-        return false;
-    }
-    std::string scheme(url.substr(0, end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "https" || (scheme == "http" && !httpsOnly);
 }
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;

@@ -1,0 +1,48 @@
+// The game on a web page: one session for the page's whole life, its data folder the page's
+// persistent /data, handed to the browser's frame loop. The page passes no flags.
+#include "app/AssetFolder.h"
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "game/flow/CoinManager.h"
+#include "game/flow/Menus.h"
+#include "game/flow/MiniGamesManager.h"
+#include "game/minigames/railvex/RailvexManager.h"
+#include "platform/web/WebApp.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Where the page mounts the browser's persistent storage (platform/web/page/pre.js).
+constexpr const char* dataFolder = "/data";
+
+app::GameSession* session = nullptr;
+
+} // namespace
+
+// What the page's test reads of the game: whether it has loaded, the level loop's phase, the level
+// counter, the coins and the Railvex lever.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
+    static std::string status;
+    if (session == nullptr) {
+        return "{}";
+    }
+    const game::MiniGamesManager& levels = game::MiniGamesManager::Instance();
+    status = nlohmann::json{{"loaded", game::Menus::Instance().loadingIsOver},
+                            {"phase", static_cast<int>(levels.phase())},
+                            {"level", levels.currentLevel},
+                            {"coins", game::CoinManager::Instance().coins},
+                            {"lever", game::RailvexManager::Instance().force}}
+                 .dump();
+    return status.c_str();
+}
+
+int main(int, char** argv) {
+    const auto assets = app::AssetFolder::ofRunningBinary(argv[0]);
+    app::Options options;
+    options.dataDir = dataFolder;
+    // The session lives as long as the page: the browser's loop calls into it after main returns.
+    session = new app::GameSession(options, assets);
+    return platform::WebApp::start(session->scene(), {assets.fontFolder(), dataFolder}) ? 0 : 2;
+}

@@ -1,0 +1,29 @@
+// Runs on the page before the game's main: the persistent data folder is mounted and read back from
+// IndexedDB, the shipped clips get their names in the file system (their pictures stay on the server
+// until a player needs them) and the fonts finish loading, so the first texts are drawn in them.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  FS.mkdir("/data");
+  FS.mount(IDBFS, {}, "/data");
+  addRunDependency("recess-data");
+  FS.syncfs(true, (error) => {
+    if (error) {
+      console.warn("store: the browser's storage could not be read", error);
+    }
+    removeRunDependency("recess-data");
+  });
+  // What the last frames wrote must not wait for the next sync when the page goes away.
+  const save = () => FS.syncfs(false, () => {});
+  document.addEventListener("visibilitychange", () => document.hidden && save());
+  window.addEventListener("pagehide", save);
+
+  FS.mkdirTree("/assets/CrossVideos");
+  for (const clip of Module.recessClips || []) {
+    FS.writeFile("/assets/CrossVideos/" + clip, "");
+  }
+
+  addRunDependency("recess-fonts");
+  Promise.all([document.fonts.load("16px Recess"), document.fonts.load("bold 16px Recess")])
+    .catch((error) => console.warn("fonts did not load", error))
+    .finally(() => removeRunDependency("recess-fonts"));
+});
