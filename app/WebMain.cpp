@@ -3,6 +3,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "game/bot/Bot.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGamesManager.h"
@@ -10,6 +11,7 @@
 #include "platform/web/WebApp.h"
 
 #include <emscripten.h>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -18,6 +20,11 @@ namespace {
 constexpr const char* dataFolder = "/data";
 
 app::GameSession* session = nullptr;
+
+// `?bot` in the page's address: the bot plays, as `--bot` has it play in the desktop window.
+// clang-format off
+EM_JS(int, recessBotAsked, (), { return new URLSearchParams(location.search).has("bot") ? 1 : 0; });
+// clang-format on
 
 } // namespace
 
@@ -44,5 +51,9 @@ int main(int, char** argv) {
     options.dataDir = dataFolder;
     // The session lives as long as the page: the browser's loop calls into it after main returns.
     session = new app::GameSession(options, assets);
-    return platform::WebApp::start(session->scene(), {assets.fontFolder(), dataFolder}) ? 0 : 2;
+    platform::WebApp::Options page{assets.fontFolder(), dataFolder, {}};
+    if (recessBotAsked() != 0) {
+        page.beforeFrame = [bot = std::make_shared<game::Bot>(session->scene())] { bot->step(); };
+    }
+    return platform::WebApp::start(session->scene(), page) ? 0 : 2;
 }

@@ -61,8 +61,9 @@ bool createContext() {
 class Loop {
 public:
     Loop(engine::Scene& scene, const WebApp::Options& options)
-        : scene_(scene), renderer_(options.fontFolder), input_(canvasSelector, letterbox_, scene.input()),
-          store_(options.dataFolder), lastFrame_(emscripten_get_now()) {
+        : scene_(scene), beforeFrame_(options.beforeFrame), renderer_(options.fontFolder),
+          input_(canvasSelector, letterbox_, scene.input()), store_(options.dataFolder),
+          lastFrame_(emscripten_get_now()) {
         sound_.attach(scene.system<engine::Audio>());
         scene.system<engine::ServiceHost>().setUrlOpener(openInNewTab);
         emscripten_set_visibilitychange_callback(this, EM_FALSE, &Loop::onVisibility);
@@ -78,6 +79,7 @@ private:
     void frame();
 
     engine::Scene& scene_;
+    std::function<void()> beforeFrame_;
     Letterbox letterbox_;
     Renderer renderer_;
     WebInput input_;
@@ -123,6 +125,9 @@ void Loop::frame() {
     const double seconds = (now - lastFrame_) / 1000.0;
     lastFrame_ = now;
     updateScreen();
+    if (beforeFrame_) {
+        beforeFrame_();
+    }
     engine::FrameLoop::advance(scene_, static_cast<float>(seconds));
     renderer_.draw(scene_, letterbox_);
     store_.afterFrame();

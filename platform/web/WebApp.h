@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 class Scene;
@@ -16,6 +17,8 @@ public:
     struct Options {
         std::filesystem::path fontFolder;
         std::filesystem::path dataFolder;
+        // Called before every frame (the bot's turn, when the page asks for it).
+        std::function<void()> beforeFrame;
     };
 
     // Hands the scene, which must live as long as the page, to the browser's frame loop and returns

@@ -1,0 +1,146 @@
+// The web page in headless Chromium on a phone's screen, with touch: it loads, its loading screen
+// gives way, a tap starts a level, a drag moves the Railvex lever, what shows is not blank; progress
+// survives a reload; with the server stopped, a reload still starts and plays a level from the
+// service worker's cache. Prints the first download's compressed size and the time to the first frame.
+// Usage: node tests/web/page_test.mjs PAGE_FOLDER SHOTS_FOLDER
+import { chromium } from "playwright-core";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { strict as assert } from "node:assert";
+
+const [pageFolder, shots] = process.argv.slice(2);
+const port = 8000 + (process.pid % 1000);
+const address = `http://localhost:${port}/`;
+const phone = { width: 390, height: 844 }; // CSS pixels of a portrait phone
+const Phase = { Waiting: 1, Playing: 2 };
+mkdirSync(shots, { recursive: true });
+
+function startServer() {
+  const server = spawn("node", [new URL("../../scripts/web_serve.mjs", import.meta.url).pathname, String(port), pageFolder],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((ready) => server.stdout.once("data", () => ready(server)));
+}
+
+const status = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._recessStatus())));
+
+async function waitFor(page, what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const drawn = await page.evaluate(() => typeof Module !== "undefined" && Module.recessFirstFrameAt !== undefined);
+    const now = drawn ? await status(page) : {};
+    if (drawn && test(now)) {
+      return now;
+    }
+    assert.ok(Date.now() < end, `${what} within ${seconds} s (last status ${JSON.stringify(now)})`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// A point of the game's 9:16 area, in fractions from its top left, as CSS pixels of the page.
+function at(x, y) {
+  const width = Math.min(phone.width, (phone.height * 9) / 16);
+  const height = (width * 16) / 9;
+  return { x: (phone.width - width) / 2 + x * width, y: (phone.height - height) / 2 + y * height };
+}
+
+async function drag(page, from, to, steps) {
+  const touch = await page.context().newCDPSession(page);
+  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+  for (let i = 1; i <= steps; ++i) {
+    const p = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
+    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(p) });
+    await page.waitForTimeout(16);
+  }
+  await page.waitForTimeout(100);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// How many distinct colours the screenshot holds, counted by the page itself (no network needed).
+async function colours(page, name) {
+  const png = await page.screenshot({ path: join(shots, name) });
+  return page.evaluate(async (data) => {
+    const picture = new Image();
+    picture.src = "data:image/png;base64," + data;
+    await picture.decode();
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(picture, 0, 0);
+    const pixels = context.getImageData(0, 0, picture.width, picture.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) {
+      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    }
+    return seen.size;
+  }, png.toString("base64"));
+}
+
+// Starts a level with a tap on the waiting screen ("Tap to play").
+async function startLevel(page) {
+  await waitFor(page, "the level waits for its start", (s) => s.loaded && s.phase === Phase.Waiting, 60);
+  await page.waitForTimeout(1000);
+  const tap = at(0.5, 0.55);
+  await page.touchscreen.tap(tap.x, tap.y);
+  return waitFor(page, "a tap starts the level", (s) => s.phase === Phase.Playing, 10);
+}
+
+const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const profile = mkdtempSync(join(tmpdir(), "recess-web-"));
+let server = await startServer();
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: chromiumPath,
+  headless: true,
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
+  viewport: phone, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+});
+try {
+  const page = context.pages()[0] ?? (await context.newPage());
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+
+  // First visit: load, first frame, the waiting level, a tap, the lever.
+  await page.goto(address);
+  await waitFor(page, "the first frame", () => true, 60);
+  const first = await page.evaluate(() => {
+    const before = performance.getEntriesByType("resource").filter((r) => r.responseEnd <= Module.recessFirstFrameAt);
+    const navigation = performance.getEntriesByType("navigation")[0];
+    return {
+      ms: Module.recessFirstFrameAt,
+      bytes: navigation.encodedBodySize + before.reduce((sum, r) => sum + r.encodedBodySize, 0),
+      files: before.map((r) => r.name.replace(location.origin + "/", "")),
+    };
+  });
+  assert.equal(await page.locator("#loading").count(), 0, "the page's loading screen gives way");
+  await startLevel(page);
+  const lever = await drag(page, at(0.5, 0.635), at(0.5, 0.535), 12).then(() => status(page));
+  assert.ok(lever.lever > 0.2, `a drag moves the Railvex lever (force ${lever.lever})`);
+  assert.ok((await colours(page, "playing.png")) > 50, "the screen shows the game, not a blank");
+
+  // Progress: the bot wins a level; its counter and coins are there after a reload.
+  await page.goto(address + "?bot");
+  const won = await waitFor(page, "the bot wins a level", (s) => s.level >= 1 && s.coins > 0, 240);
+  await page.waitForTimeout(1500); // the store's last sync
+  await page.goto(address);
+  const kept = await waitFor(page, "the game loads again", (s) => s.loaded, 60);
+  assert.ok(kept.level >= won.level && kept.coins >= won.coins,
+            `a reload keeps the level counter and coins (${JSON.stringify(won)} then ${JSON.stringify(kept)})`);
+
+  // Offline: the service worker controls the page; with the server gone a reload plays on.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  server.kill();
+  server = null;
+  await page.reload();
+  const offline = await startLevel(page);
+  assert.ok(offline.level >= won.level, "offline, the kept progress is there");
+  assert.ok((await colours(page, "offline.png")) > 50, "offline, the screen shows the game");
+
+  console.log(`first frame after ${first.ms.toFixed(0)} ms; first download ${(first.bytes / 1e6).toFixed(2)} MB compressed`
+              + ` (${first.files.join(", ")})`);
+  console.log("web page test passed");
+} finally {
+  await context.close();
+  server?.kill();
+  rmSync(profile, { recursive: true, force: true });
+}
