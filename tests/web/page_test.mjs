@@ -1,11 +1,12 @@
 // The web page in headless Chromium on a phone's screen, with touch: it loads, its loading screen
 // gives way, a tap starts a level, a drag moves the Railvex lever, what shows is not blank; progress
 // survives a reload; with the server stopped, a reload still starts and plays a level from the
-// service worker's cache. Prints the first download's compressed size and the time to the first frame.
+// service worker's cache; a new build served afterwards replaces that cache on the next visit. Prints
+// the first download's compressed size and the time to the first frame.
 // Usage: node tests/web/page_test.mjs PAGE_FOLDER SHOTS_FOLDER
 import { chromium } from "playwright-core";
 import { spawn, execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { strict as assert } from "node:assert";
@@ -17,8 +18,14 @@ const phone = { width: 390, height: 844 }; // CSS pixels of a portrait phone
 const Phase = { Waiting: 1, Playing: 2 };
 mkdirSync(shots, { recursive: true });
 
+const source = (path) => new URL("../../" + path, import.meta.url).pathname;
+const scratch = mkdtempSync(join(tmpdir(), "recess-web-"));
+const profile = join(scratch, "profile");
+const served = join(scratch, "page"); // a copy, so that a new build can be made of it
+cpSync(pageFolder, served, { recursive: true });
+
 function startServer() {
-  const server = spawn("node", [new URL("../../scripts/web_serve.mjs", import.meta.url).pathname, String(port), pageFolder],
+  const server = spawn("node", [source("scripts/web_serve.mjs"), String(port), served],
                        { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((ready) => server.stdout.once("data", () => ready(server)));
 }
@@ -86,8 +93,16 @@ async function startLevel(page) {
   return waitFor(page, "a tap starts the level", (s) => s.phase === Phase.Playing, 10);
 }
 
+// What a new build of the page is to the browser: one changed file, so a new service worker.
+function newBuild() {
+  appendFileSync(join(served, "index.html"), "<!-- a new build -->\n");
+  execFileSync("cmake", [`-DPAGE=${served}`, `-DSOURCE=${source("platform/web/page/sw.js.in")}`,
+                         "-P", source("cmake/WebServiceWorker.cmake")]);
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
 const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const profile = mkdtempSync(join(tmpdir(), "recess-web-"));
 let server = await startServer();
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: chromiumPath,
@@ -136,11 +151,24 @@ try {
   assert.ok(offline.level >= won.level, "offline, the kept progress is there");
   assert.ok((await colours(page, "offline.png")) > 50, "offline, the screen shows the game");
 
+  // Update: a new build on the server; the next visit's worker replaces the old cache with its own.
+  const [oldCache] = await cacheNames(page);
+  newBuild();
+  server = await startServer();
+  await page.reload();
+  const end = Date.now() + 60000;
+  while ((await cacheNames(page)).includes(oldCache)) {
+    assert.ok(Date.now() < end, "a new build replaces the cache on the next visit");
+    await page.waitForTimeout(250);
+  }
+  const cachedPage = await page.evaluate(async () => (await caches.match("index.html")).text());
+  assert.ok(cachedPage.includes("a new build"), "the new cache holds the new build's files");
+
   console.log(`first frame after ${first.ms.toFixed(0)} ms; first download ${(first.bytes / 1e6).toFixed(2)} MB compressed`
               + ` (${first.files.join(", ")})`);
   console.log("web page test passed");
 } finally {
   await context.close();
   server?.kill();
-  rmSync(profile, { recursive: true, force: true });
+  rmSync(scratch, { recursive: true, force: true });
 }
