@@ -1,6 +1,5 @@
 #include "platform/web/StoreSync.h"
 
-#include <chrono>
 #include <emscripten.h>
 #include <functional>
 #include <system_error>

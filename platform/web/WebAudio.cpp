@@ -13,7 +13,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void recessFillAudio(platform::WebAudio* audio, 
 
 namespace {
 
-// About 23 ms a block: the shortest a script processor keeps fed without gaps on a phone.
 // clang-format off
 EM_JS(int, recessOpenAudio, (void* owner, int sampleRate), {
     const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
@@ -21,7 +20,7 @@ EM_JS(int, recessOpenAudio, (void* owner, int sampleRate), {
         return 0;
     }
     const context = new Context({sampleRate: sampleRate});
-    const frames = 1024;
+    const frames = 1024; // about 23 ms: short enough to hear a tap with, long enough not to starve a phone
     const node = context.createScriptProcessor(frames, 0, 1);
     const block = _malloc(frames * 4);
     node.onaudioprocess = (event) => {

@@ -135,8 +135,7 @@ try {
   // Progress: the bot wins a level; its counter and coins are there after a reload.
   await page.goto(address + "?bot");
   const won = await waitFor(page, "the bot wins a level", (s) => s.level >= 1 && s.coins > 0, 240);
-  await page.waitForTimeout(1500); // the store's last sync
-  await page.goto(address);
+  await page.goto(address); // at once: whatever the win wrote must already be on its way to IndexedDB
   const kept = await waitFor(page, "the game loads again", (s) => s.loaded, 60);
   assert.ok(kept.level >= won.level && kept.coins >= won.coins,
             `a reload keeps the level counter and coins (${JSON.stringify(won)} then ${JSON.stringify(kept)})`);
