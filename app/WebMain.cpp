@@ -3,6 +3,8 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/bot/Bot.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
@@ -29,7 +31,7 @@ EM_JS(int, recessBotAsked, (), { return new URLSearchParams(location.search).has
 } // namespace
 
 // What the page's test reads of the game: whether it has loaded, the level loop's phase, the level
-// counter, the coins and the Railvex lever.
+// counter, the coins, the Railvex lever and the clock's time scale (0 while the page is hidden).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
     static std::string status;
     if (session == nullptr) {
@@ -40,7 +42,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
                             {"phase", static_cast<int>(levels.phase())},
                             {"level", levels.currentLevel},
                             {"coins", game::CoinManager::Instance().coins},
-                            {"lever", game::RailvexManager::Instance().force}}
+                            {"lever", game::RailvexManager::Instance().force},
+                            {"timeScale", session->scene().clock().timeScale()}}
                  .dump();
     return status.c_str();
 }

@@ -21,10 +21,17 @@ namespace {
 
 constexpr const char* canvasSelector = "#canvas";
 
-// Only http and https leave the page, in a new tab that cannot reach back into the game's.
+// Only http and https leave the page (checked again here, as the browser parses the address), in a
+// new tab that cannot reach back into the game's.
 // clang-format off
 EM_JS(void, recessOpenUrl, (const char* address), {
-    const url = new URL(UTF8ToString(address));
+    let url;
+    try {
+        url = new URL(UTF8ToString(address));
+    } catch (error) {
+        console.warn("open address refused: not an address");
+        return;
+    }
     if (url.protocol === "https:" || url.protocol === "http:") {
         window.open(url.href, "_blank", "noopener,noreferrer");
     }

@@ -131,6 +131,16 @@ try {
   const lever = await drag(page, at(0.5, 0.635), at(0.5, 0.535), 12).then(() => status(page));
   assert.ok(lever.lever > 0.2, `a drag moves the Railvex lever (force ${lever.lever})`);
   assert.ok((await colours(page, "playing.png")) > 50, "the screen shows the game, not a blank");
+  // Headless Chromium never hides a tab, so the page is told it is hidden, then shown again.
+  const sight = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await sight(true);
+  assert.equal((await status(page)).timeScale, 0, "a hidden page pauses the game");
+  await sight(false);
+  assert.equal((await status(page)).timeScale, lever.timeScale, "a page shown again resumes the game");
 
   // Progress: the bot wins a level; its counter and coins are there after a reload.
   await page.goto(address + "?bot");
