@@ -5,11 +5,13 @@
 #include "app/GameSession.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/bot/Bot.h"
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
+#include "game/services/CrossManager.h"
 #include "platform/web/WebApp.h"
 
 #include <emscripten.h>
@@ -31,19 +33,22 @@ EM_JS(int, recessBotAsked, (), { return new URLSearchParams(location.search).has
 } // namespace
 
 // What the page's test reads of the game: whether it has loaded, the level loop's phase, the level
-// counter, the coins, the Railvex lever and the clock's time scale (0 while the page is hidden).
+// counter, the coins, the Railvex lever, the clock's time scale (0 while the page is hidden) and how far
+// the promotion panel's clip has played.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
     static std::string status;
     if (session == nullptr) {
         return "{}";
     }
     const game::MiniGamesManager& levels = game::MiniGamesManager::Instance();
+    const engine::Ref<engine::VideoPlayer>& promotion = game::CrossManager::Instance().videoPlayer;
     status = nlohmann::json{{"loaded", game::Menus::Instance().loadingIsOver},
                             {"phase", static_cast<int>(levels.phase())},
                             {"level", levels.currentLevel},
                             {"coins", game::CoinManager::Instance().coins},
                             {"lever", game::RailvexManager::Instance().force},
-                            {"timeScale", session->scene().clock().timeScale()}}
+                            {"timeScale", session->scene().clock().timeScale()},
+                            {"promotionSeconds", promotion ? promotion->time() : 0.0}}
                  .dump();
     return status.c_str();
 }

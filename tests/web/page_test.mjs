@@ -1,12 +1,15 @@
 // The web page in headless Chromium on a phone's screen, with touch: it loads, its loading screen
-// gives way, a tap starts a level, a drag moves the Railvex lever, what shows is not blank; progress
+// gives way, the promotion panel's document comes from another (https) origin and its clip plays
+// through a video element, a tap starts a level, a drag moves the Railvex lever, what shows is not
+// blank, hiding the page pauses the game; progress
 // survives a reload; with the server stopped, a reload still starts and plays a level from the
 // service worker's cache; a new build served afterwards replaces that cache on the next visit. Prints
 // the first download's compressed size and the time to the first frame.
 // Usage: node tests/web/page_test.mjs PAGE_FOLDER SHOTS_FOLDER
 import { chromium } from "playwright-core";
 import { spawn, execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:https";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { strict as assert } from "node:assert";
@@ -23,6 +26,25 @@ const scratch = mkdtempSync(join(tmpdir(), "recess-web-"));
 const profile = join(scratch, "profile");
 const served = join(scratch, "page"); // a copy, so that a new build can be made of it
 cpSync(pageFolder, served, { recursive: true });
+
+// The promotion document, from an https origin of its own (a certificate made here), naming a
+// shipped clip; the page's settings file points there.
+const promotionPort = port + 1;
+execFileSync("openssl", ["req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                         "-days", "1", "-subj", "/CN=localhost", "-keyout", join(scratch, "key.pem"),
+                         "-out", join(scratch, "cert.pem")], { stdio: "ignore" });
+const promotion = JSON.stringify({ PlayNow: ["Play!"], Colors: ["FF8800"], gameData: [
+  { gameName: "Lane Runner", bundleID: "com.quillo.lanes", index: 1, available: true, availableOnAndroid: true,
+    clickTrackerURL: "https://t.example/c?app={0}&l={1}",
+    VideoContent: [{ name: "promo_lanes", available: true, link: "" }] }] });
+const promotionServer = createServer({ key: readFileSync(join(scratch, "key.pem")), cert: readFileSync(join(scratch, "cert.pem")) },
+  (request, response) => response.writeHead(200, { "Content-Type": "application/json", "Access-Control-Allow-Origin": "*",
+                                                   "Cross-Origin-Resource-Policy": "cross-origin" }).end(promotion))
+  .listen(promotionPort, "127.0.0.1");
+const settingsFile = join(served, "config", "settings.json");
+const settings = JSON.parse(readFileSync(settingsFile, "utf8"));
+settings.crossPromoUrl = `https://localhost:${promotionPort}/games.json`;
+writeFileSync(settingsFile, JSON.stringify(settings));
 
 function startServer() {
   const server = spawn("node", [source("scripts/web_serve.mjs"), String(port), served],
@@ -103,11 +125,14 @@ function newBuild() {
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+// Only the test's own certificate is taken on trust.
+const spki = execFileSync("sh", ["-c", `openssl x509 -in '${join(scratch, "cert.pem")}' -pubkey -noout | openssl pkey -pubin -outform der | openssl dgst -sha256 -binary | base64`]).toString().trim();
 let server = await startServer();
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: chromiumPath,
   headless: true,
-  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", `--ignore-certificate-errors-spki-list=${spki}`,
+         ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
   viewport: phone, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
 });
 try {
@@ -127,6 +152,8 @@ try {
     };
   });
   assert.equal(await page.locator("#loading").count(), 0, "the page's loading screen gives way");
+  await waitFor(page, "the promotion panel's clip plays", (s) => s.promotionSeconds > 1.0, 60);
+  assert.ok((await colours(page, "promotion.png")) > 50, "the waiting screen shows the game and its panel");
   await startLevel(page);
   const lever = await drag(page, at(0.5, 0.635), at(0.5, 0.535), 12).then(() => status(page));
   assert.ok(lever.lever > 0.2, `a drag moves the Railvex lever (force ${lever.lever})`);
@@ -179,5 +206,6 @@ try {
 } finally {
   await context.close();
   server?.kill();
+  promotionServer.close();
   rmSync(scratch, { recursive: true, force: true });
 }
