@@ -36,31 +36,25 @@ EM_JS(char*, recessHttpGet, (const char* address, int timeoutMs), {
 });
 // clang-format on
 
-HttpClient::Result failure(long status, std::string error) {
-    HttpClient::Result result;
-    result.status = status;
-    result.error = std::move(error);
-    return result;
-}
-
 HttpClient::Result fromAnswer(const nlohmann::json& answer, const std::string& requested,
                               const HttpClient::Options& options) {
     const long status = answer.value("status", 0L);
     if (const std::string error = answer.value("error", ""); !error.empty() || status == 0) {
-        return failure(0, error.empty() ? "no response (network unreachable or the request was refused)"
-                                        : error);
+        return HttpClient::Result::failure(
+            0, error.empty() ? "no response (network unreachable or the request was refused)" : error);
     }
     // The browser follows redirects itself; as natively, a redirect may only lead to https.
     if (const std::string finalUrl = answer.value("finalUrl", requested);
         finalUrl != requested && !hasAllowedScheme(finalUrl, true)) {
-        return failure(status, "redirect refused (https only)");
+        return HttpClient::Result::failure(status, "redirect refused (https only)");
     }
     if (status < 200 || status > 299) {
-        return failure(status, "HTTP status " + std::to_string(status));
+        return HttpClient::Result::failure(status, "HTTP status " + std::to_string(status));
     }
     std::string body = answer.value("body", "");
     if (body.size() > options.maxBodyBytes) {
-        return failure(status, "body larger than " + std::to_string(options.maxBodyBytes) + " bytes");
+        return HttpClient::Result::failure(status, "body larger than " +
+                                                       std::to_string(options.maxBodyBytes) + " bytes");
     }
     HttpClient::Result result;
     result.ok = true;
@@ -71,21 +65,16 @@ HttpClient::Result fromAnswer(const nlohmann::json& answer, const std::string& r
 
 } // namespace
 
-HttpClient::HttpClient() : HttpClient(Options{}) {}
-
-HttpClient::HttpClient(Options options) : options_(options) {}
-
 // The browser has no stop for a synchronous request; its timeout bounds the wait instead.
 HttpClient::Result HttpClient::get(const std::string& url, std::stop_token) const {
-    if (!hasAllowedScheme(url, options_.httpsOnly)) {
-        return failure(0, options_.httpsOnly ? "address scheme not allowed (https only)"
-                                             : "address scheme not allowed (http or https only)");
+    if (std::string refusal = schemeRefusal(url, options_.httpsOnly); !refusal.empty()) {
+        return Result::failure(0, std::move(refusal));
     }
     const std::unique_ptr<char, decltype(&std::free)> answer(
         recessHttpGet(url.c_str(), static_cast<int>(options_.totalTimeout.count())), std::free);
     const nlohmann::json parsed = nlohmann::json::parse(answer.get(), nullptr, false);
     if (parsed.is_discarded()) {
-        return failure(0, "request failed: unreadable answer");
+        return Result::failure(0, "request failed: unreadable answer");
     }
     return fromAnswer(parsed, url, options_);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 
 namespace engine {
 
@@ -15,6 +14,14 @@ bool hasAllowedScheme(std::string_view address, bool httpsOnly) {
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return scheme == "https" || (scheme == "http" && !httpsOnly);
+}
+
+std::string schemeRefusal(std::string_view address, bool httpsOnly) {
+    if (hasAllowedScheme(address, httpsOnly)) {
+        return {};
+    }
+    return httpsOnly ? "address scheme not allowed (https only)"
+                     : "address scheme not allowed (http or https only)";
 }
 
 } // namespace engine

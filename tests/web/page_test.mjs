@@ -155,6 +155,7 @@ try {
   await waitFor(page, "the promotion panel's clip plays", (s) => s.promotionSeconds > 1.0, 60);
   assert.ok((await colours(page, "promotion.png")) > 50, "the waiting screen shows the game and its panel");
   await startLevel(page);
+  assert.equal(await page.evaluate(() => Module.recessAudio.context.state), "running", "the first tap starts the sound");
   const lever = await drag(page, at(0.5, 0.635), at(0.5, 0.535), 12).then(() => status(page));
   assert.ok(lever.lever > 0.2, `a drag moves the Railvex lever (force ${lever.lever})`);
   assert.ok((await colours(page, "playing.png")) > 50, "the screen shows the game, not a blank");
