@@ -173,10 +173,13 @@ try {
   // Progress: the bot wins a level; its counter and coins are there after a reload.
   await page.goto(address + "?bot");
   const won = await waitFor(page, "the bot wins a level", (s) => s.level >= 1 && s.coins > 0, 240);
+  const events = () => page.evaluate(() => FS.readFile("/data/events.jsonl", { encoding: "utf8" }).split("\n").length);
+  const eventsBefore = await events();
   await page.goto(address); // at once: whatever the win wrote must already be on its way to IndexedDB
   const kept = await waitFor(page, "the game loads again", (s) => s.loaded, 60);
   assert.ok(kept.level >= won.level && kept.coins >= won.coins,
             `a reload keeps the level counter and coins (${JSON.stringify(won)} then ${JSON.stringify(kept)})`);
+  assert.ok((await events()) >= eventsBefore, "the events are kept in the browser's storage");
 
   // Offline: the service worker controls the page; with the server gone a reload plays on.
   await page.evaluate(() => navigator.serviceWorker.ready);
