@@ -4,7 +4,8 @@
 // blank, hiding the page pauses the game; progress
 // survives a reload; with the server stopped, a reload still starts and plays a level from the
 // service worker's cache; a new build served afterwards replaces that cache on the next visit. Prints
-// the first download's compressed size and the time to the first frame.
+// the first download's compressed size and the time to the first frame. The browser must find the
+// page installable.
 // Usage: node tests/web/page_test.mjs PAGE_FOLDER SHOTS_FOLDER
 import { chromium } from "playwright-core";
 import { spawn, execFileSync } from "node:child_process";
@@ -184,6 +185,8 @@ try {
   // Offline: the service worker controls the page; with the server gone a reload plays on.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  const { installabilityErrors } = await (await page.context().newCDPSession(page)).send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, [], "the browser offers to install the page");
   server.kill();
   server = null;
   await page.reload();
