@@ -174,6 +174,23 @@ try {
   // Progress: the bot wins a level; its counter and coins are there after a reload.
   await page.goto(address + "?bot");
   const won = await waitFor(page, "the bot wins a level", (s) => s.level >= 1 && s.coins > 0, 240);
+  // Without the page going away, every file of the store reaches IndexedDB as it is in memory.
+  const persisted = () => page.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open("/data");
+    open.onsuccess = () => {
+      const files = open.result.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const paths = files.getAllKeys();
+      const entries = files.getAll();
+      entries.onsuccess = () => {
+        const saved = new Map(paths.result.map((path, i) => [path, entries.result[i].timestamp.getTime()]));
+        const store = FS.readdir("/data").filter((name) => name.startsWith("settings.db"));
+        done(store.length > 0 && store.every((name) => saved.get("/data/" + name) === FS.stat("/data/" + name).mtime.getTime()));
+      };
+    };
+  }));
+  for (const end = Date.now() + 10000; !(await persisted()); await page.waitForTimeout(200)) {
+    assert.ok(Date.now() < end, "every change of the store reaches IndexedDB while the page stays");
+  }
   const events = () => page.evaluate(() => FS.readFile("/data/events.jsonl", { encoding: "utf8" }).split("\n").length);
   const eventsBefore = await events();
   await page.goto(address); // at once: whatever the win wrote must already be on its way to IndexedDB
