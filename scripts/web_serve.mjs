@@ -1,7 +1,7 @@
 // Serves the built web page (build/web/page, or the folder given) on http://localhost:PORT/, as a
 // host must for the game: cross-origin isolated (the game's threads need shared memory), compressed,
 // and never cached by the browser's HTTP cache (the service worker keeps the page offline instead).
-// Usage: node scripts/web_serve.mjs [PORT] [FOLDER]
+// Usage: node scripts/web_serve.mjs [PORT] [FOLDER]   (PORT 0: any free one, printed)
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve } from "node:path";
@@ -46,6 +46,7 @@ async function answer(request, response) {
   response.writeHead(200, headers).end(body);
 }
 
-createServer((request, response) => {
+const server = createServer((request, response) => {
   answer(request, response).catch(() => response.writeHead(500).end());
-}).listen(port, "127.0.0.1", () => console.log(`serving ${root} on http://localhost:${port}/`));
+});
+server.listen(port, "127.0.0.1", () => console.log(`serving ${root} on http://localhost:${server.address().port}/`));

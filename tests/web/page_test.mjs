@@ -16,8 +16,8 @@ import { join } from "node:path";
 import { strict as assert } from "node:assert";
 
 const [pageFolder, shots] = process.argv.slice(2);
-const port = 8000 + (process.pid % 1000);
-const address = `http://localhost:${port}/`;
+let port = 0; // any free one at first; the same again after a stop, so the page keeps its origin
+let address;
 const phone = { width: 390, height: 844 }; // CSS pixels of a portrait phone
 const Phase = { Waiting: 1, Playing: 2 };
 mkdirSync(shots, { recursive: true });
@@ -30,7 +30,6 @@ cpSync(pageFolder, served, { recursive: true });
 
 // The promotion document, from an https origin of its own (a certificate made here), naming a
 // shipped clip; the page's settings file points there.
-const promotionPort = port + 1;
 execFileSync("openssl", ["req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                          "-days", "1", "-subj", "/CN=localhost", "-keyout", join(scratch, "key.pem"),
                          "-out", join(scratch, "cert.pem")], { stdio: "ignore" });
@@ -41,16 +40,24 @@ const promotion = JSON.stringify({ PlayNow: ["Play!"], Colors: ["FF8800"], gameD
 const promotionServer = createServer({ key: readFileSync(join(scratch, "key.pem")), cert: readFileSync(join(scratch, "cert.pem")) },
   (request, response) => response.writeHead(200, { "Content-Type": "application/json", "Access-Control-Allow-Origin": "*",
                                                    "Cross-Origin-Resource-Policy": "cross-origin" }).end(promotion))
-  .listen(promotionPort, "127.0.0.1");
+  .listen(0, "127.0.0.1");
+await new Promise((listening) => promotionServer.once("listening", listening));
 const settingsFile = join(served, "config", "settings.json");
 const settings = JSON.parse(readFileSync(settingsFile, "utf8"));
-settings.crossPromoUrl = `https://localhost:${promotionPort}/games.json`;
+settings.crossPromoUrl = `https://localhost:${promotionServer.address().port}/games.json`;
 writeFileSync(settingsFile, JSON.stringify(settings));
 
 function startServer() {
   const server = spawn("node", [source("scripts/web_serve.mjs"), String(port), served],
                        { stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((ready) => server.stdout.once("data", () => ready(server)));
+  return new Promise((ready, fail) => {
+    server.once("exit", () => fail(new Error(`the page's server did not start on port ${port}`)));
+    server.stdout.once("data", (line) => {
+      port = Number(/localhost:(\d+)/.exec(line.toString())[1]);
+      address = `http://localhost:${port}/`;
+      ready(server);
+    });
+  });
 }
 
 const status = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._recessStatus())));
