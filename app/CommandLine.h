@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Screen.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,10 +15,13 @@ struct Options {
     bool headless = false;
     bool bot = false;
     bool fps = false;
+    bool fast = false;
     bool shopPanel = false;
     bool objectShop = false;
+    bool catalog = false;
     std::optional<int> shopRoom;       // 1 or 2
     std::optional<std::string> reward; // a reward screen to open: chest, smallchest, backpack, offer, jackpot
+    std::optional<std::string> screen; // a level screen to go to: playing, win, loss
     std::optional<double> seconds;
     std::optional<int> levels;
     std::optional<std::string> miniGame;
@@ -27,6 +32,7 @@ struct Options {
     double screenshotAfter = 3.0;
     int width = 540;
     int height = 960;
+    engine::SafeAreaInsets safeArea; // window pixels
     std::uint64_t seed = 1;
 };
 

@@ -1,4 +1,6 @@
 #include "app/AssetFolder.h"
+#include "app/BotRecord.h"
+#include "app/Catalog.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "engine/log/Log.h"
@@ -11,6 +13,7 @@
 #include "game/rewards/KeyManager.h"
 #include "game/rewards/OneTimeOffer.h"
 #include "game/rewards/SmallChestManager.h"
+#include "game/scene/SoundBank.h"
 #include "platform/headless/HeadlessLoop.h"
 #ifdef RECESS_HAS_WINDOW
 #include "platform/sdl/SdlApp.h"
@@ -28,14 +31,15 @@ struct BotTally {
     int finished = 0;
 };
 
-// Prints the level the bot finished last frame, if any; false when a level has run too long.
-bool reportLevel(game::Bot& bot, BotTally& tally) {
+// Prints and records the level the bot finished last frame, if any; false when a level has run too long.
+bool reportLevel(game::Bot& bot, BotTally& tally, app::BotRecord& record) {
     if (const auto level = bot.takeFinishedLevel()) {
+        record.add(*level);
         ++tally.finished;
         tally.won += level->outcome == game::Bot::Outcome::Won ? 1 : 0;
         tally.lost += level->outcome == game::Bot::Outcome::Lost ? 1 : 0;
-        std::printf("level %d minigame %d %s coins %.0f\n", level->number, level->miniGame,
-                    game::Bot::toString(level->outcome), static_cast<double>(level->coins));
+        std::printf("level %d minigame %d %s coins %.0f seconds %.2f\n", level->number, level->miniGame,
+                    game::Bot::toString(level->outcome), static_cast<double>(level->coins), level->seconds);
         std::fflush(stdout); // a killed bot still leaves every level it reported
     } else if (bot.levelSeconds() > levelTimeLimitSeconds) {
         std::fprintf(stderr, "recess: level did not end within %.0f simulated seconds\n",
@@ -48,12 +52,13 @@ bool reportLevel(game::Bot& bot, BotTally& tally) {
 int runBot(app::GameSession& session, int levels) {
     game::Bot bot(session.scene());
     BotTally tally;
+    app::BotRecord record(session.dataFolder());
     double simulated = 0.0;
     while (tally.finished < levels) {
         bot.step();
         platform::HeadlessLoop::run(session.scene(), platform::HeadlessLoop::frameSeconds);
         simulated += platform::HeadlessLoop::frameSeconds;
-        if (!reportLevel(bot, tally)) {
+        if (!reportLevel(bot, tally, record)) {
             return 1;
         }
     }
@@ -124,6 +129,7 @@ bool openReward(const app::Options& options, bool& opened) {
         // As after a win: the level's screens and set give way to the room.
         menus.setFalse();
         menus.setFalse3D();
+        game::MiniGamesManager::Instance().winScreenShown(); // a tap on a chest does not start the level
         menus.shopButton->setActive(false);
         menus.jackpotButton->setActive(false);
         if (screen == "chest") {
@@ -137,6 +143,26 @@ bool openReward(const app::Options& options, bool& opened) {
         game::OneTimeOffer::Instance().openOffer();
     } else {
         menus.openJackpot();
+    }
+    return true;
+}
+
+// `--screen SCREEN`: once the first level waits, it starts as after the player's tap and, for the
+// end screens, ends at once through the level loop. True once done (or when not asked for).
+bool goToScreen(const app::Options& options, bool& done) {
+    if (!options.screen || done) {
+        return true;
+    }
+    game::MiniGamesManager& loop = game::MiniGamesManager::Instance();
+    if (!game::Menus::Instance().loadingIsOver || !loop.waitingToPlayMiniGame()) {
+        return false;
+    }
+    done = true;
+    loop.startMiniGame();
+    if (*options.screen == "win") {
+        loop.miniGameCompleted();
+    } else if (*options.screen == "loss") {
+        loop.miniGameFailed();
     }
     return true;
 }
@@ -158,9 +184,10 @@ int runHeadless(const app::Options& options, const app::AssetFolder& assets) {
 
 #ifdef RECESS_HAS_WINDOW
 int runWindow(const app::Options& options, const app::AssetFolder& assets) {
-    auto window =
-        platform::SdlApp::open({options.width, options.height, options.screenshot, options.screenshotAfter,
-                                options.measureSeconds, assets.fontFolder()});
+    game::SoundBank::prepare(); // while the display and GL start up
+    auto window = platform::SdlApp::open(
+        {options.width, options.height, options.screenshot, options.screenshotAfter, options.measureSeconds,
+         assets.fontFolder(), options.fast, std::make_shared<platform::FixedSafeArea>(options.safeArea)});
     if (!window) {
         return 2;
     }
@@ -170,18 +197,21 @@ int runWindow(const app::Options& options, const app::AssetFolder& assets) {
     }
     if (!options.bot) {
         bool rewardOpened = false;
+        bool screenReached = false;
         return window->run(session.scene(), [&] {
             openShop(options);
             openReward(options, rewardOpened);
+            goToScreen(options, screenReached);
             return true;
         });
     }
     // The bot plays in the window as it does headless, for watching and for measuring play.
     game::Bot bot(session.scene());
     BotTally tally;
+    app::BotRecord record(session.dataFolder());
     return window->run(session.scene(), [&] {
         bot.step();
-        return reportLevel(bot, tally) && tally.finished < options.levels.value_or(0);
+        return reportLevel(bot, tally, record) && tally.finished < options.levels.value_or(0);
     });
 }
 #endif
@@ -197,6 +227,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::printf("%s", app::CommandLine::usage().c_str());
+        return 0;
+    }
+    if (options->catalog) {
+        std::printf("%s", app::Catalog::json().c_str());
         return 0;
     }
     const auto assets = app::AssetFolder::ofRunningBinary(argv[0]);

@@ -8,7 +8,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg curl
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libpng-dev fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 python3
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 python3 python3-matplotlib time jq
   dpkg-dev file desktop-file-utils librsvg2-bin lintian
   clang-14 libclang-rt-14-dev
 )

@@ -24,6 +24,7 @@ void Component::setEnabled(bool enabled) {
     if (awoken_ && owner_->activeInHierarchy()) {
         if (enabled) {
             onEnable();
+            scene().componentEnabled(*this);
         } else {
             onDisable();
         }

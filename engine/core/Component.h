@@ -84,6 +84,7 @@ private:
 
     GameObject* owner_ = nullptr;
     std::vector<Operation> operations_;
+    std::uint64_t serial_ = 0; // creation order in its scene: the order the hooks run in
     std::uint8_t unusedHooks_ = 0;
     bool enabled_ = true;
     bool registered_ = false;

@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
+#include <utility>
+
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
@@ -19,6 +21,11 @@ void GameObject::setActive(bool active) {
     }
     activeSelf_ = active;
     refreshActivity();
+}
+
+void GameObject::setName(std::string name) {
+    const std::string previous = std::exchange(name_, std::move(name));
+    scene_.renamed(*this, previous);
 }
 
 void GameObject::hierarchyChanged() {

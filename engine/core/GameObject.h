@@ -24,7 +24,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -61,6 +61,7 @@ private:
     template <class Visit> void visitTree(bool includeInactive, const Visit& visit) const;
 
     Scene& scene_;
+    std::uint64_t serial_ = 0; // creation order in its scene
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

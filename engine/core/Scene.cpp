@@ -54,6 +54,8 @@ SettingsStore& Scene::store() {
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& created = *objects_.back();
+    created.serial_ = nextSerial_++;
+    objectsByName_[created.name()].push_back(&created);
     if (parent != nullptr) {
         created.transform().setParent(parent, false);
     }
@@ -70,9 +72,7 @@ GameObject& Scene::instantiate(const Template& build, Transform* parent, bool wo
 }
 
 void Scene::componentAdded(Component& component) {
-    updateList_.push_back(&component);
-    fixedUpdateList_.push_back(&component);
-    lateUpdateList_.push_back(&component);
+    component.serial_ = nextSerial_++;
     pendingAwake_.emplace_back(component);
 }
 
@@ -87,7 +87,6 @@ void Scene::awakePending() {
                 continue;
             }
             c->registered_ = true;
-            pendingStart_.push_back(ref);
             if (c->gameObject().activeInHierarchy()) {
                 activityChanged(*c, true);
             }
@@ -106,6 +105,7 @@ void Scene::activityChanged(Component& c, bool active) {
         }
         if (c.enabled_ && c.owner_->activeInHierarchy()) {
             c.onEnable();
+            componentEnabled(c);
         }
     } else if (c.awoken_ && c.enabled_) {
         c.onDisable();
@@ -116,21 +116,43 @@ void Scene::stopRoutinesOf(const GameObject& object) {
     routines_.stopOwnedBy(object);
 }
 
+void Scene::componentEnabled(Component& c) {
+    if (c.registered_ && !c.started_) {
+        pendingStart_.try_emplace(c.serial_, c);
+    }
+}
+
 void Scene::startPending() {
     awakePending();
-    // Start hooks may add more components; those start next frame.
-    const std::size_t count = pendingStart_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = pendingStart_[i].get();
-        if (c == nullptr || c->started_ || c->destroyPending_) {
-            continue;
-        }
-        if (c->awoken_ && c->enabled_ && c->owner_->activeInHierarchy()) {
+    // Start hooks may add more components; those start next frame. One that a start enables starts in
+    // this pass when it comes later in creation order, as in one walk over every component.
+    const std::uint64_t addedBefore = nextSerial_;
+    std::vector<Component*> started;
+    for (auto it = pendingStart_.begin(); it != pendingStart_.end() && it->first < addedBefore;) {
+        const std::uint64_t serial = it->first;
+        Component* c = it->second.get();
+        pendingStart_.erase(it);
+        // One disabled again before its start comes back here with its next onEnable.
+        if (c != nullptr && !c->started_ && !c->destroyPending_ && c->awoken_ && c->enabled_ &&
+            c->owner_->activeInHierarchy()) {
             c->started_ = true;
             c->start();
+            started.push_back(c);
         }
+        it = pendingStart_.upper_bound(serial);
     }
-    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r || r->started_; });
+    joinHookLists(started);
+}
+
+void Scene::joinHookLists(const std::vector<Component*>& started) {
+    const auto join = [&started](std::vector<Component*>& list) {
+        const auto joined = list.insert(list.end(), started.begin(), started.end());
+        std::inplace_merge(list.begin(), joined, list.end(),
+                           [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    };
+    join(updateList_);
+    join(fixedUpdateList_);
+    join(lateUpdateList_);
 }
 
 template <class Hook>
@@ -193,12 +215,35 @@ void Scene::runLateUpdate(float dt) {
 }
 
 GameObject* Scene::find(std::string_view name) const {
-    for (const auto& o : objects_) {
-        if (!o->destroyPending_ && o->activeInHierarchy() && o->name() == name) {
-            return o.get();
-        }
+    const auto named = objectsByName_.find(std::string(name));
+    if (named == objectsByName_.end()) {
+        return nullptr;
     }
-    return nullptr;
+    const auto found = std::find_if(named->second.begin(), named->second.end(), [](const GameObject* o) {
+        return !o->destroyPending_ && o->activeInHierarchy();
+    });
+    return found != named->second.end() ? *found : nullptr;
+}
+
+void Scene::renamed(GameObject& object, const std::string& previous) {
+    forgetName(object, previous);
+    std::vector<GameObject*>& named = objectsByName_[object.name()];
+    const auto at =
+        std::upper_bound(named.begin(), named.end(), object.serial_,
+                         [](std::uint64_t serial, const GameObject* o) { return serial < o->serial_; });
+    named.insert(at, &object);
+}
+
+void Scene::forgetName(const GameObject& object, const std::string& name) {
+    const auto named = objectsByName_.find(name);
+    // Thousands may share a name ("Image"); by creation order the object is found without a walk.
+    std::vector<GameObject*>& list = named->second;
+    list.erase(
+        std::lower_bound(list.begin(), list.end(), object.serial_,
+                         [](const GameObject* o, std::uint64_t serial) { return o->serial_ < serial; }));
+    if (list.empty()) {
+        objectsByName_.erase(named);
+    }
 }
 
 std::vector<GameObject*> Scene::findGameObjectsWithTag(std::string_view tag) const {
@@ -298,6 +343,9 @@ void Scene::destroyPending() {
         for (Component* c : components) {
             std::erase_if(c->owner_->components_,
                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        for (const GameObject* o : doomed) {
+            forgetName(*o, o->name());
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
     }

@@ -11,6 +11,7 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Routines.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -86,8 +87,14 @@ private:
     friend class GameObject;
     friend class Component;
 
+    void renamed(GameObject& object, const std::string& previous);
+    void forgetName(const GameObject& object, const std::string& name);
     void componentAdded(Component& component);
     void activityChanged(Component& component, bool active);
+    // After its onEnable: a component not started yet waits for its start.
+    void componentEnabled(Component& component);
+    // Started components take part in the hooks they override, in creation order.
+    void joinHookLists(const std::vector<Component*>& started);
     void stopRoutinesOf(const GameObject& object);
     void markForDestruction(GameObject& object);
     void teardown(GameObject& object);
@@ -108,12 +115,17 @@ private:
     std::unique_ptr<SettingsStore> ownedStore_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Components by per-frame hook; those that turn out not to override a hook leave its list.
+    // Objects by name in creation order: find() is asked every frame, of tens of thousands of objects.
+    std::unordered_map<std::string, std::vector<GameObject*>> objectsByName_;
+    std::uint64_t nextSerial_ = 0; // objects and components, in creation order
+    // Started components by per-frame hook, in creation order; those that turn out not to override a
+    // hook leave its list. The many never started (sets not shown yet) cost the frame nothing.
     std::vector<Component*> updateList_;
     std::vector<Component*> fixedUpdateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<Ref<Component>> pendingAwake_;
-    std::vector<Ref<Component>> pendingStart_;
+    // Enabled on an active object and not started yet, by creation order.
+    std::map<std::uint64_t, Ref<Component>> pendingStart_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     std::unordered_map<std::type_index, Ref<Component>> instances_;

@@ -19,12 +19,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+    setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::setRotation(Quaternion worldRotation) {
-    localRotation_ =
-        parent_ != nullptr ? (parent_->rotation().inverse() * worldRotation).normalized() : worldRotation;
+    setLocalRotation(parent_ != nullptr ? (parent_->rotation().inverse() * worldRotation).normalized()
+                                        : worldRotation);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -59,6 +59,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                        safeDivide(worldScale.z, parentScale.z)};
     }
+    changed();
     owner_.hierarchyChanged();
 }
 
@@ -74,6 +75,15 @@ Transform* Transform::find(std::string_view childName) const {
 bool Transform::isChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
         if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Transform::movedSince(std::uint64_t count) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t->changedAt_ > count) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +26,19 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
-    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        changed();
+    }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        changed();
+    }
+    void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        changed();
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -39,7 +49,7 @@ public:
     void setEulerAngles(Vector3 degrees) { setRotation(Quaternion::euler(degrees)); }
     void translate(Vector3 worldOffset) { setPosition(position() + worldOffset); }
     void rotate(Vector3 localEulerDegrees) {
-        localRotation_ = localRotation_ * Quaternion::euler(localEulerDegrees);
+        setLocalRotation(localRotation_ * Quaternion::euler(localEulerDegrees));
     }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -64,13 +74,24 @@ public:
     bool isChildOf(const Transform& ancestor) const;
     int siblingIndex() const;
 
+    // Every change of a local placement or of a parent, anywhere, takes the next number of one count:
+    // a cache of world placements (the physics world's) can tell whether anything moved since it last
+    // looked without working the placements out again.
+    static std::uint64_t changeCount() { return changeCount_; }
+    // Whether this transform or any of its parents changed after `count`.
+    bool movedSince(std::uint64_t count) const;
+
 private:
+    void changed() { changedAt_ = ++changeCount_; }
+
+    static inline std::uint64_t changeCount_ = 0;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t changedAt_ = 0; // the count at this transform's own last change; 0 if never
 };
 
 } // namespace engine

@@ -89,9 +89,20 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::trs(inverseRotation * -transform().position(), inverseRotation, Vector3::one());
 }
 
+float Camera::projectedFieldOfView(float fieldOfViewUsed) const {
+    const float screenAspect = aspect();
+    if (!(keepWidthOfAspect > 0.0F) || screenAspect >= keepWidthOfAspect) {
+        return fieldOfViewUsed;
+    }
+    const float halfTan =
+        std::tan(fieldOfViewUsed * 0.5F * Mathf::deg2Rad) * keepWidthOfAspect / screenAspect;
+    return Mathf::clamp(2.0F * std::atan(halfTan) * Mathf::rad2Deg, minimumFieldOfView, maximumFieldOfView);
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
     const Lens used = lens();
-    return Matrix4x4::perspective(used.fieldOfView, aspect(), used.nearPlane, used.farPlane);
+    return Matrix4x4::perspective(projectedFieldOfView(used.fieldOfView), aspect(), used.nearPlane,
+                                  used.farPlane);
 }
 
 Vector3 Camera::worldToScreenPoint(Vector3 world) const {

@@ -24,7 +24,10 @@ public:
     // Cameras count from the moment they are enabled (see Scene::awakePending).
     static Camera* main(Scene& scene);
 
-    float fieldOfView = 60.0F;    // vertical, degrees; kept within [1, 179] when used
+    float fieldOfView = 60.0F; // vertical, degrees; kept within [1, 179] when used
+    // Above 0: on a screen narrower than this aspect (width over height) the vertical field of view
+    // opens up so the view keeps the width it has at this aspect, instead of losing its sides.
+    float keepWidthOfAspect = 0.0F;
     float nearClipPlane = 0.3F;   // kept above zero when used
     float farClipPlane = 1000.0F; // kept beyond the near plane when used
     Color backgroundColor = Color::hex(0x314D79);
@@ -59,6 +62,8 @@ private:
     };
     // The settings as used: out-of-range values are pulled into range, with one log line per new value.
     Lens lens() const;
+    // The vertical field of view that the projection uses, after keepWidthOfAspect.
+    float projectedFieldOfView(float fieldOfViewUsed) const;
 
     mutable Lens lastReported_{60.0F, 0.3F, 1000.0F};
 };

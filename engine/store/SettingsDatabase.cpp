@@ -20,6 +20,10 @@ struct FinalizeStatement {
 using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
 using StatementHandle = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+// A change rewrites one page of the table, so small pages mean less to write and checksum per change;
+// the few hundred keys also spread over more pages, which keeps the WAL index's hash chains short while
+// checkpoints run beside the writes. Only a new file takes it.
+constexpr const char* pageSizeSql = "PRAGMA page_size=512"; // SQLite's smallest
 // The value column has no declared type, so SQLite keeps every value as INTEGER or REAL exactly as bound.
 constexpr const char* setupSql = "PRAGMA synchronous=NORMAL;"
                                  "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)"
@@ -223,6 +227,9 @@ SettingsDatabase::Opened SettingsDatabase::open(const std::string& location, boo
         return failed(*failure);
     }
     if (onDisk) {
+        if (auto failure = exec(db.get(), pageSizeSql)) {
+            return failed(*failure);
+        }
         if (auto failure = useWal(db.get(), location)) {
             return failed(*failure);
         }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -23,6 +24,24 @@ Vector2 Canvas::screenSize() const {
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
+Vector2 Canvas::safeSize() const {
+    const Screen& screen = scene().screen();
+    return {static_cast<float>(screen.safeWidth()), static_cast<float>(screen.safeHeight())};
+}
+
+float Canvas::computeScale(Vector2 screen, Vector2 safe) const {
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        if (safe.x <= 0.0F || safe.y <= 0.0F) {
+            safe = screen;
+        }
+        return std::min(safe.x / referenceResolution.x, safe.y / referenceResolution.y);
+    }
+    // Interpolating the logarithms keeps a screen twice as wide and half as tall at scale 1.
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(Mathf::lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
 float Canvas::scaleFactor() const {
     const Vector2 screen = screenSize();
     if (screen.x <= 0.0F || screen.y <= 0.0F || referenceResolution.x <= 0.0F ||
@@ -30,13 +49,10 @@ float Canvas::scaleFactor() const {
         return 1.0F;
     }
     // Layout asks for it constantly; it only changes with the screen or the settings.
-    const ScaleInputs inputs{screen, referenceResolution, matchWidthOrHeight};
+    const ScaleInputs inputs{screen, safeSize(), referenceResolution, screenMatchMode, matchWidthOrHeight};
     if (inputs != scaleInputs_) {
         scaleInputs_ = inputs;
-        // Interpolating the logarithms keeps a screen twice as wide and half as tall at scale 1.
-        const float logWidth = std::log2(screen.x / referenceResolution.x);
-        const float logHeight = std::log2(screen.y / referenceResolution.y);
-        scale_ = std::exp2(Mathf::lerp(logWidth, logHeight, matchWidthOrHeight));
+        scale_ = computeScale(inputs.screen, inputs.safe);
     }
     return scale_;
 }

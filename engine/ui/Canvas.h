@@ -13,8 +13,11 @@ namespace engine {
 // covers the whole screen and is designed for a portrait reference resolution; it scales with the
 // screen, matching width and height half each (the geometric mean of the two ratios), so a 540x960
 // window shows the 1080x1920 layout at half size. On another aspect ratio the canvas is wider or
-// taller than the reference in canvas units; anchors decide where things go, and any letter-boxing is
-// the renderer's choice.
+// taller than the reference in canvas units; anchors decide where things go.
+//
+// In the Expand mode it follows the width or the height, whichever keeps the whole reference
+// resolution inside the screen's safe area: the canvas is then never narrower nor shorter than the
+// reference there, on any aspect ratio.
 //
 // The canvas places its own object so that world positions of interface objects are screen pixels:
 // centred on the screen and scaled by the scale factor. Canvas units are the local units of the
@@ -26,8 +29,11 @@ class Canvas : public Component {
 public:
     Canvas();
 
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     Vector2 referenceResolution{1080.0F, 1920.0F};
-    // 0 follows the width only, 1 the height only.
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // With MatchWidthOrHeight: 0 follows the width only, 1 the height only.
     float matchWidthOrHeight = 0.5F;
     // Higher draws on top and is hit first; equal orders go by creation, the later on top.
     int sortOrder = 0;
@@ -54,7 +60,9 @@ public:
 private:
     struct ScaleInputs {
         Vector2 screen;
+        Vector2 safe;
         Vector2 reference;
+        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
         float match = -1.0F;
         bool operator==(const ScaleInputs&) const = default;
     };
@@ -67,6 +75,8 @@ private:
     };
 
     Vector2 screenSize() const;
+    Vector2 safeSize() const;
+    float computeScale(Vector2 screen, Vector2 safe) const;
     ScreenMapping screenMapping() const;
 
     std::uint64_t creationOrder_;

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiActivity.h"
 #include "engine/ui/UiAnimationProperties.h"
@@ -32,6 +33,9 @@ void collectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 void layoutTree(GameObject& object) {
     if (!object.activeInHierarchy()) {
         return;
+    }
+    if (SafeArea* safeArea = object.getComponent<SafeArea>()) {
+        safeArea->fit();
     }
     if (RectTransform* rect = object.getComponent<RectTransform>()) {
         rect->syncPlacement();

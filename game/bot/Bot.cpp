@@ -1,18 +1,44 @@
 #include "game/bot/Bot.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/MiniGameBot.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
+#include "game/kidroom/KidRoomManager.h"
+#include "game/rewards/BoxManager.h"
+
+#include <algorithm>
 
 namespace game {
 
 namespace {
 constexpr int startTapCooldownFrames = 3;
 constexpr int buttonCooldownFrames = 20;
+
+// The screens that offer or pay a reward, by the name a balance report gives the reward.
+struct RewardScreen {
+    const char* screen;
+    const char* feature;
+};
+constexpr RewardScreen rewardScreens[] = {
+    {"ChestMenu", "chest room"},     {"SmallChestMenu", "small chest"},
+    {"WatchAndGetMenu", "backpack"}, {"OneTimeOfferMenu", "one-time offer"},
+    {"JackpotMenu", "jackpot"},      {"SecondChanceMenu", "second chance"},
+};
+
+int ownedCount(const std::vector<int>& owned) {
+    return static_cast<int>(std::count_if(owned.begin(), owned.end(), [](int flag) { return flag != 0; }));
+}
+
+int objectsOwned() {
+    const KidRoomManager& room = KidRoomManager::Instance();
+    return ownedCount(room.kidStuffUnlocked) + ownedCount(room.kidStuffUnlocked2);
+}
 } // namespace
 
 Bot::Bot(engine::Scene& scene) : scene_(scene), finger_(scene) {}
@@ -42,17 +68,41 @@ bool Bot::tapButton(const char* name) {
     if (button == nullptr) {
         return false;
     }
-    const auto* rect = button->getComponent<engine::RectTransform>();
-    if (rect == nullptr) {
+    const std::optional<engine::Vector2> at = screenPointOf(*button);
+    if (!at) {
         return false;
     }
-    finger_.tap(rect->screenRect().center());
+    finger_.tap(*at);
     cooldownFrames_ = buttonCooldownFrames;
     return true;
 }
 
+// An interface button's middle, or where the camera shows a 3D button's collider (a chest).
+std::optional<engine::Vector2> Bot::screenPointOf(const engine::GameObject& button) {
+    if (const auto* rect = button.getComponent<engine::RectTransform>()) {
+        return rect->screenRect().center();
+    }
+    const auto* collider = button.getComponent<engine::Collider>();
+    const engine::Camera* camera = engine::Camera::main(scene_);
+    if (collider == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vector3 at =
+        camera->worldToScreenPoint(button.transform().transformPoint(collider->center()));
+    return engine::Vector2{at.x, at.y};
+}
+
 void Bot::finish(Outcome outcome) {
-    finished_ = Level{levelNumber_, levelMiniGame_, outcome, scene_.store().GetFloat("coins0", 0.0F)};
+    const float levelCoins = outcome == Outcome::Won ? MiniGamesManager::Instance().coinsWon : 0.0F;
+    finished_ = Level{.number = levelNumber_,
+                      .miniGame = levelMiniGame_,
+                      .outcome = outcome,
+                      .coins = scene_.store().GetFloat("coins0", 0.0F),
+                      .seconds = levelSeconds_,
+                      .levelCoins = levelCoins,
+                      .objectsOwned = objectsOwned(),
+                      .rewards = std::move(levelRewards_)};
+    levelRewards_.clear();
     levelSeconds_ = 0.0;
     phase_ = Phase::Waiting;
 }
@@ -66,6 +116,9 @@ void Bot::step() {
     }
     if (answerConsent()) {
         return;
+    }
+    if (phase_ == Phase::Won || phase_ == Phase::Lost) {
+        noteRewardScreens();
     }
     switch (phase_) {
     case Phase::Waiting:
@@ -122,6 +175,26 @@ void Bot::playLevel() {
         phase_ = Phase::Won;
     } else if (loop.finishedMiniGame()) {
         phase_ = Phase::Lost;
+    }
+}
+
+void Bot::noteReward(const char* feature) {
+    if (std::find(levelRewards_.begin(), levelRewards_.end(), feature) == levelRewards_.end()) {
+        levelRewards_.emplace_back(feature);
+    }
+}
+
+void Bot::noteRewardScreens() {
+    for (const RewardScreen& reward : rewardScreens) {
+        if (scene_.find(reward.screen) != nullptr) {
+            noteReward(reward.feature);
+        }
+    }
+    // A full backpack offers its video a moment after the win screen shows, often after the bot has left;
+    // before that screen the fill still reads as the last win left it.
+    const bool winShown = MiniGamesManager::Instance().phase() == MiniGamesManager::Phase::WinShown;
+    if (winShown && BoxManager::Instance().currentPercentage >= 100.0F) {
+        noteReward("backpack");
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "game/bot/BotFinger.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -25,7 +27,11 @@ public:
         int number = 0;
         int miniGame = 0;
         Outcome outcome = Outcome::Won;
-        float coins = 0.0F;
+        float coins = 0.0F;      // the balance once the level was left
+        double seconds = 0.0;    // simulated, from the end of the level before to the end of this one
+        float levelCoins = 0.0F; // what the level itself paid; the rest came from reward screens
+        int objectsOwned = 0;    // kid-room decorations owned once the level was left
+        std::vector<std::string> rewards; // the reward screens met on the way out, in order
     };
 
     explicit Bot(engine::Scene& scene);
@@ -50,8 +56,11 @@ private:
     void leaveWinScreen();
     void leaveLossScreen();
     bool tapButton(const char* name);
+    std::optional<engine::Vector2> screenPointOf(const engine::GameObject& button);
     bool dismissPopup();
     void finish(Outcome outcome);
+    void noteRewardScreens();
+    void noteReward(const char* feature);
 
     engine::Scene& scene_;
     BotFinger finger_;
@@ -59,6 +68,7 @@ private:
     Phase phase_ = Phase::Waiting;
     int levelNumber_ = 0;
     int levelMiniGame_ = 0;
+    std::vector<std::string> levelRewards_;
     std::optional<Level> finished_;
     double levelSeconds_ = 0.0;
     int cooldownFrames_ = 0;

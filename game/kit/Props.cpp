@@ -13,6 +13,15 @@ namespace game {
 using engine::Color;
 using engine::Vector3;
 
+namespace {
+// Low-poly steps for the round shapes: a set shows up to a few hundred of them (a bus queue of kids),
+// and every triangle is drawn twice a frame, into the shadow map and onto the screen.
+constexpr int roundSegments = 12;
+constexpr int roundRings = 8;
+constexpr float roundedBoxRadius = 0.1F;
+constexpr int roundedBoxSteps = 2;
+} // namespace
+
 std::shared_ptr<engine::Material> Props::material(Color color) {
     // Keyed by the colour's bytes; materials live for the whole run like the shared assets they stand for.
     static std::map<std::tuple<int, int, int, int>, std::shared_ptr<engine::Material>> cache;
@@ -32,13 +41,13 @@ std::shared_ptr<const engine::Mesh> Props::mesh(Shape shape) {
     case Shape::Box:
         return engine::Meshes::box();
     case Shape::RoundedBox:
-        return engine::Meshes::roundedBox();
+        return engine::Meshes::roundedBox(roundedBoxRadius, roundedBoxSteps);
     case Shape::Sphere:
-        return engine::Meshes::sphere();
+        return engine::Meshes::sphere(roundSegments, roundRings);
     case Shape::Cylinder:
         return engine::Meshes::cylinder();
     case Shape::Capsule:
-        return engine::Meshes::capsule();
+        return engine::Meshes::capsule(roundSegments, roundRings);
     case Shape::Cone:
         return engine::Meshes::cone();
     case Shape::Plane:

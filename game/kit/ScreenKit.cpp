@@ -1,9 +1,12 @@
 #include "game/kit/ScreenKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Shadow.h"
 #include "game/kit/ScreenStyle.h"
 
@@ -15,6 +18,28 @@ void ScreenKit::dropShadow(engine::GameObject& object) {
     auto& shadow = object.addComponent<engine::Shadow>();
     shadow.effectColor = ScreenStyle::shadow;
     shadow.effectDistance = ScreenStyle::shadowOffset;
+}
+
+void ScreenKit::outline(engine::GameObject& object) {
+    auto& edge = object.addComponent<engine::Outline>();
+    edge.effectColor = ScreenStyle::outline;
+    edge.effectDistance = ScreenStyle::outlineWidth;
+}
+
+engine::Canvas& ScreenKit::phoneCanvas(engine::Scene& scene, std::string name, int sortOrder) {
+    engine::Canvas& canvas = Ui::createCanvas(scene, std::move(name), sortOrder);
+    canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
+    return canvas;
+}
+
+engine::Transform& ScreenKit::safeArea(engine::Canvas& canvas) {
+    engine::GameObject& area = Ui::createPanel(canvas.transform(), "SafeArea").gameObject();
+    area.addComponent<engine::SafeArea>();
+    return area.transform();
+}
+
+Ui::Placement ScreenKit::wholeScreen() {
+    return Ui::stretch({0.0F, 0.0F}, {1.0F, 1.0F}, -ScreenStyle::bleed);
 }
 
 engine::GameObject& ScreenKit::group(engine::Transform& parent, const char* name, const Placement& placement,
@@ -44,7 +69,7 @@ engine::Text& ScreenKit::label(engine::Transform& parent, const char* name, cons
 }
 
 engine::Image& ScreenKit::backdrop(engine::Transform& parent) {
-    engine::Image& dim = Ui::createImage(parent, "Backdrop", Ui::stretch(), ScreenStyle::backdrop);
+    engine::Image& dim = Ui::createImage(parent, "Backdrop", wholeScreen(), ScreenStyle::backdrop);
     dim.raycastTarget = true;
     return dim;
 }

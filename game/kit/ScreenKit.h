@@ -12,6 +12,8 @@
 
 namespace engine {
 class Button;
+class Canvas;
+class Scene;
 class GameObject;
 class Image;
 class Transform;
@@ -25,6 +27,10 @@ class ScreenKit {
 public:
     using Placement = engine::Ui::Placement;
 
+    // A canvas that keeps the whole 1080 x 1920 reference inside the screen's safe area on any phone.
+    static engine::Canvas& phoneCanvas(engine::Scene& scene, std::string name, int sortOrder);
+    // The canvas's rectangle over the safe area, where a screen's content goes.
+    static engine::Transform& safeArea(engine::Canvas& canvas);
     // An empty area holding a screen or a group; a fading one can be faded as a whole.
     static engine::GameObject& group(engine::Transform& parent, const char* name,
                                      const Placement& placement = engine::Ui::stretch(), bool fading = false);
@@ -35,6 +41,8 @@ public:
                                engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
     // A dimmed full-screen layer that keeps taps from what lies below.
     static engine::Image& backdrop(engine::Transform& parent);
+    // Over the whole screen from inside the safe area: past its edges into the notch and indicator strips.
+    static Placement wholeScreen();
     // A rounded panel with a soft shadow; it stops the pointer.
     static engine::GameObject& card(engine::Transform& parent, const char* name, engine::Vector2 size,
                                     engine::Vector2 position, engine::Color color);
@@ -50,8 +58,10 @@ public:
     };
     static VideoButton videoButton(engine::Transform& parent, const char* name, const Placement& placement,
                                    engine::Color color, std::string text, float fontSize);
-    // White type over the 3D scene reads better with a shadow.
+    // A soft shadow under a card, a button or type.
     static void dropShadow(engine::GameObject& object);
+    // White type straight over the 3D scene (pale sky, houses) needs a dark edge to be read.
+    static void outline(engine::GameObject& object);
 
     template <class C> static void onClick(engine::Button& button, C& target, void (C::*operation)()) {
         const engine::Ref<C> ref(target);

@@ -44,6 +44,7 @@ struct ScreenStyle {
     static constexpr engine::Color lossRibbon = engine::Color::hex(0xFF9A8B);
     static constexpr engine::Color backdrop = engine::Color::hex(0x1E1B2E, 0.55F);
     static constexpr engine::Color shadow = engine::Color::hex(0x1E1B2E, 0.25F);
+    static constexpr engine::Color outline = engine::Color::hex(0x1E1B2E, 0.85F);
     static constexpr engine::Color unavailable = engine::Color::hex(0xFFFFFF, 0.6F);
     static constexpr engine::Color clear = engine::Color::hex(0xFFFFFF, 0.0F);
     static constexpr engine::Color emptySlot = engine::Color::hex(0xFFFFFF, 0.35F);
@@ -60,14 +61,19 @@ struct ScreenStyle {
     static constexpr float smallFont = 40.0F;
     static constexpr float badgeFont = 30.0F;
 
-    // Recurring pieces.
-    static constexpr engine::Vector2 bigButton{640.0F, 150.0F};
-    static constexpr engine::Vector2 button{520.0F, 136.0F};
-    static constexpr engine::Vector2 pairButton{360.0F, 130.0F};
+    // Recurring pieces. No button is less than a finger across: 48 dp where the canvas is smallest
+    // for the screen, a 4:3 tablet showing the reference height (48 / 411 of 1536 pixels, 170 units).
+    static constexpr float fingerTarget = 170.0F;
+    static constexpr engine::Vector2 bigButton{640.0F, fingerTarget};
+    static constexpr engine::Vector2 button{520.0F, fingerTarget};
+    static constexpr engine::Vector2 pairButton{360.0F, fingerTarget};
     static constexpr engine::Vector2 menuButton{190.0F, 190.0F};
     static constexpr engine::Vector2 videoBadge{64.0F, 64.0F};
     static constexpr engine::Vector2 shadowOffset{0.0F, -10.0F};
+    static constexpr float outlineWidth = 4.0F;
     static constexpr float cardWidth = 880.0F;
+    // How far full-screen layers reach past the safe area, into the notch and home-indicator strips.
+    static constexpr float bleed = 600.0F;
     static constexpr float topBarRowY = -105.0F; // from the top edge
     static constexpr float levelTextY = -300.0F; // from the top edge
     static constexpr float edgeMargin = 130.0F;  // menu buttons from the screen's sides

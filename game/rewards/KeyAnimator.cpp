@@ -6,6 +6,11 @@
 
 namespace game {
 
+KeyAnimator::KeyAnimator() {
+    defineOperation("menuTrue", &KeyAnimator::menuTrue);
+    defineOperation("menuFalse", &KeyAnimator::menuFalse);
+}
+
 KeyAnimator& KeyAnimator::Instance() {
     return sceneInstance<KeyAnimator>("KeyAnimator");
 }
@@ -14,6 +19,10 @@ void KeyAnimator::keyFoundAnim() {
     if (animator) {
         animator->setTrigger("anim");
     }
+}
+
+void KeyAnimator::onDisable() {
+    menuFalse();
 }
 
 void KeyAnimator::menuTrue() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/kit/ScreenKit.h"
 #include "game/services/QuilloAds.h"
 #include "game/services/ui/ColorShade.h"
 #include "game/services/ui/ConsentButton.h"
@@ -130,7 +131,7 @@ void buildCloseButton(engine::Transform& card, GDPRPanel& panel) {
 } // namespace
 
 engine::GameObject& ConsentPanelBuilder::build(engine::Scene& scene) {
-    engine::Canvas& canvas = Ui::createCanvas(scene, "ConsentMenu", sortOrder);
+    engine::Canvas& canvas = ScreenKit::phoneCanvas(scene, "ConsentMenu", sortOrder);
     engine::GameObject& root = canvas.gameObject();
     root.addComponent<engine::CanvasGroup>();
     GDPRPanel& panel = root.addComponent<GDPRPanel>();

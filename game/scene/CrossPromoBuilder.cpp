@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/kit/ScreenKit.h"
 #include "game/services/CrossManager.h"
 #include "game/services/XPromoExample.h"
 
@@ -29,11 +30,11 @@ const Color panelColor = Color::hex(0x1B2A41, 0.85F);
 } // namespace
 
 CrossManager& CrossPromoBuilder::build(engine::Scene& scene) {
-    engine::Canvas& canvas = Ui::createCanvas(scene, CrossManager::canvasName, sortOrder);
+    engine::Canvas& canvas = ScreenKit::phoneCanvas(scene, CrossManager::canvasName, sortOrder);
     engine::GameObject& root = canvas.gameObject();
     engine::Transform& panel =
-        Ui::createImage(root.transform(), "Panel", Ui::at({1.0F, 1.0F}, panelPosition, panelSize), panelColor,
-                        "rounded")
+        Ui::createImage(ScreenKit::safeArea(canvas), "Panel", Ui::at({1.0F, 1.0F}, panelPosition, panelSize),
+                        panelColor, "rounded")
             .transform();
     Ui::createPanel(panel, "Video", Ui::at({0.5F, 1.0F}, {0.0F, -135.0F}, videoSize))
         .gameObject()

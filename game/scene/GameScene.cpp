@@ -15,6 +15,8 @@
 #include "game/flow/MiniGameRegistry.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
+#include "game/kit/PlayInterfaceLayer.h"
+#include "game/kit/ScreenKit.h"
 #include "game/rewards/BoxManager.h"
 #include "game/rewards/Jackpot.h"
 #include "game/rewards/KeyManager.h"
@@ -43,6 +45,8 @@ namespace {
 
 const Color sky = Color::hex(0x9AD7F5);
 constexpr float firstFieldOfView = 55.0F; // until the first level's view is taken
+// The camera views are framed for a 9:16 phone; a narrower one sees as much of their width.
+constexpr float designAspect = 9.0F / 16.0F;
 
 void buildManagers(engine::Scene& scene, const GameSettings& settings) {
     GameObject& root = scene.createObject("Managers");
@@ -68,6 +72,7 @@ engine::Camera& buildCamera(engine::Scene& scene) {
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.backgroundColor = sky;
     camera.fieldOfView = firstFieldOfView;
+    camera.keepWidthOfAspect = designAspect;
     camera.farClipPlane = 400.0F;
     GameObject& sun = scene.createObject("Sun");
     sun.transform().setLocalRotation(engine::Quaternion::euler(52.0F, -35.0F, 0.0F));
@@ -103,6 +108,16 @@ void placeFirstView(CameraChangeView& views, engine::Camera& camera) {
     const CameraView& first = MiniGameRegistry::Instance().entry(Railvex).view;
     camera.transform().setPosition(first.position);
     camera.transform().setRotation(engine::Quaternion::euler(first.rotation));
+}
+
+// The end-of-level banners and cards cover the play: its own interface goes while they are up.
+void hideUnderEndScreens(PlayInterfaceLayer& layer, const Menus& menus) {
+    for (const Menus::ObjectList* screens : {&menus.miniGameCompletedMenus, &menus.miniGameFailedMenus}) {
+        layer.coveringScreens.insert(layer.coveringScreens.end(), screens->begin(), screens->end());
+    }
+    layer.coveringScreens.insert(
+        layer.coveringScreens.end(),
+        {menus.miniGameCompletedMenu, menus.miniGameFailedMenu, menus.secondChanceMenu});
 }
 
 } // namespace
@@ -152,12 +167,14 @@ void GameScene::build(engine::Scene& scene, const GameSettings& settings,
     SoundBank::load(scene.system<engine::Audio>());
     buildManagers(scene, settings);
     engine::Camera& camera = buildCamera(scene);
-    engine::Canvas& gameCanvas = engine::Ui::createCanvas(scene, "GameCanvas", 0);
-    buildMiniGames({scene, camera.transform(), gameCanvas.transform()}, miniGames);
+    engine::Canvas& gameCanvas = ScreenKit::phoneCanvas(scene, "GameCanvas", 0);
+    engine::Transform& playInterface = ScreenKit::safeArea(gameCanvas);
+    buildMiniGames({scene, camera.transform(), playInterface}, miniGames);
     placeFirstView(CameraChangeView::Instance(), camera);
     const ScreensBuilder::Result screens = ScreensBuilder::build(scene);
     QuilloAds::Instance().gdprMenu = ConsentPanelBuilder::build(scene);
     Menus& menus = Menus::Instance();
+    hideUnderEndScreens(playInterface.gameObject().addComponent<PlayInterfaceLayer>(), menus);
     KidRoomBuilder::build(*screens.kidRoom, screens.shopMenu->transform(), menus,
                           CameraChangeView::Instance());
     menus.changeSkybox = [] { KidRoomManager::Instance().changeSkybox(); };

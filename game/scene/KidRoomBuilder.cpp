@@ -37,8 +37,6 @@ constexpr float roomDepth = 10.0F;
 constexpr float roomHeight = 6.0F;
 constexpr float shopFieldOfView = 66.0F;
 constexpr float appearTime = 0.5F;
-constexpr int room2UnlockLevel = 25;
-constexpr int room2UnlockPrice = 1000;
 constexpr float spotTapSize = 1.8F;
 constexpr float variantScale = 1.4F; // the object-shop pieces stand out beside the furniture
 const Vector3 markerLift{0.0F, 0.8F, 0.0F};
@@ -158,8 +156,9 @@ void buildSpot(engine::Scene& scene, Transform* room, const KidRoomContent::Spot
 
 void buildRooms(engine::Scene& scene, Transform* kidRoom, KidRoomManager& manager) {
     for (int r = 0; r < static_cast<int>(KidRoomContent::rooms().size()); ++r) {
+        const KidRoomContent::Room& look = KidRoomContent::rooms()[static_cast<std::size_t>(r)];
         GameObject& room = scene.createObject("Room" + std::to_string(r), kidRoom);
-        buildShell(scene, &room.transform(), KidRoomContent::rooms()[static_cast<std::size_t>(r)]);
+        buildShell(scene, &room.transform(), look);
         buildDecorations(scene, &room.transform(), r, manager);
         for (const KidRoomContent::Spot& spot : KidRoomContent::spots()) {
             if (spot.room == r) {
@@ -168,8 +167,8 @@ void buildRooms(engine::Scene& scene, Transform* kidRoom, KidRoomManager& manage
         }
         manager.kidRooms.emplace_back(room);
         manager.roomUnlocked.push_back(r == 0 ? 1 : 0);
-        manager.levelUnlock.push_back(r == 0 ? 1 : room2UnlockLevel);
-        manager.roomUnlockPrice.push_back(r == 0 ? 0 : room2UnlockPrice);
+        manager.levelUnlock.push_back(look.unlockLevel);
+        manager.roomUnlockPrice.push_back(look.unlockPrice);
     }
 }
 

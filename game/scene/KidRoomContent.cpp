@@ -302,8 +302,8 @@ std::vector<KidRoomContent::Model> wallArt() {
 
 const std::vector<KidRoomContent::Room>& KidRoomContent::rooms() {
     static const std::vector<Room> all{
-        {"Bedroom", Color::hex(0xC99A6B), Color::hex(0xF6E3C7), Color::hex(0xF1D6B0), bedroom()},
-        {"Playroom", Color::hex(0x9CC8A8), Color::hex(0xD9ECFA), Color::hex(0xC4E0F5), playroom()},
+        {"Bedroom", Color::hex(0xC99A6B), Color::hex(0xF6E3C7), Color::hex(0xF1D6B0), bedroom(), 1, 0},
+        {"Playroom", Color::hex(0x9CC8A8), Color::hex(0xD9ECFA), Color::hex(0xC4E0F5), playroom(), 25, 1000},
     };
     return all;
 }

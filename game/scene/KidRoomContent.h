@@ -32,6 +32,8 @@ struct KidRoomContent {
         engine::Color walls;
         engine::Color sideWall;
         std::vector<Model> decorations;
+        int unlockLevel; // shown on the locked room's button
+        int unlockPrice; // coins that open the room once the room before it is complete
     };
     struct Category {
         const char* name;

@@ -28,15 +28,18 @@ namespace {
 
 // Designer values of the level screens.
 constexpr float tapToPlayY = 820.0F; // from the bottom edge, clear of the mini-games' consoles
-constexpr float hintY = -420.0F;     // from the top edge, under the level
+// Under the level, two lines at most, narrow enough to keep clear of the backpack at the left.
+constexpr float hintY = -430.0F; // from the top edge
+constexpr Vector2 hintSize{600.0F, 130.0F};
+constexpr float hintFont = 44.0F;
 constexpr float tapToPlayFont = 84.0F;
 constexpr Vector2 levelBadgeSize{420.0F, 110.0F};
 constexpr engine::Color levelBadgeColor = engine::Color::hex(0x3D3B4F, 0.35F);
 constexpr Vector2 skipButtonPlace{-170.0F, 200.0F}; // from the bottom-right corner
 constexpr Vector2 skipButtonSize{300.0F, 130.0F};
-constexpr Vector2 winBannerPlace{0.0F, 320.0F};  // inside the win card, which covers it
-constexpr Vector2 lossBannerPlace{0.0F, 570.0F}; // above the shorter loss card, whole
-constexpr Vector2 bannerSize{820.0F, 280.0F};
+// Above the win and loss cards, clear of them and of the top bar, so it never shows through a card.
+constexpr Vector2 bannerPlace{0.0F, 640.0F};
+constexpr Vector2 bannerSize{660.0F, 240.0F}; // clear of the backpack at the left
 constexpr Vector2 winCardSize{S::cardWidth, 1040.0F};
 constexpr Vector2 lossCardSize{S::cardWidth, 760.0F};
 constexpr Vector2 secondChanceCardSize{S::cardWidth, 1120.0F};
@@ -50,7 +53,9 @@ constexpr float winLevelY = -330.0F;
 constexpr float dialSize = 400.0F;
 constexpr float dialFaceSize = 320.0F;
 constexpr float dialY = 70.0F;
-constexpr Vector2 noThanksSize{420.0F, 100.0F};
+constexpr Vector2 noThanksSize{420.0F, S::fingerTarget};
+constexpr float secondChanceButtonY = 310.0F; // from the card's bottom edge
+constexpr float noThanksY = 115.0F;
 constexpr Vector2 loadingBarSize{600.0F, 44.0F};
 constexpr float loadingBarInset = 6.0F;
 
@@ -87,16 +92,16 @@ void stars(Transform& card) {
 }
 
 // An end-of-level banner: the mini-game's name over one big word, popping in when shown.
-GameObject& overlay(Transform& parent, const std::string& name, Vector2 place, engine::Color color,
-                    const char* word, const char* miniGame, const ScreenAnimations::Controller& popIn) {
+GameObject& overlay(Transform& parent, const std::string& name, engine::Color color, const char* word,
+                    const char* miniGame, const ScreenAnimations::Controller& popIn) {
     GameObject& screen = ScreenKit::group(parent, name.c_str());
-    engine::Image& banner = ScreenKit::picture(screen.transform(), "Banner",
-                                               Ui::at({0.5F, 0.5F}, place, bannerSize), color, S::rounded);
+    engine::Image& banner = ScreenKit::picture(
+        screen.transform(), "Banner", Ui::at({0.5F, 0.5F}, bannerPlace, bannerSize), color, S::rounded);
     banner.gameObject().addComponent<engine::CanvasGroup>();
     ScreenKit::dropShadow(banner.gameObject());
-    ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -55.0F}, {780.0F, 70.0F}),
+    ScreenKit::label(banner.transform(), "Name", Ui::at({0.5F, 1.0F}, {0.0F, -50.0F}, {600.0F, 60.0F}),
                      miniGame, S::bodyFont, S::white, true);
-    ScreenKit::label(banner.transform(), "Word", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {780.0F, 140.0F}), word,
+    ScreenKit::label(banner.transform(), "Word", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {600.0F, 120.0F}), word,
                      S::bannerFont, S::white, true);
     screen.addComponent<engine::Animator>(popIn);
     return hidden(screen);
@@ -115,10 +120,11 @@ void LevelScreensBuilder::build(Transform& root, Menus& menus, MiniGamesManager&
                                 const MiniGameRegistry& miniGames) {
     waiting(root, menus, loop, miniGames);
     playing(root, menus, loop, miniGames);
-    overlays(root, menus, miniGames);
     winScreen(root, menus, loop);
     lossScreen(root, menus, loop);
     secondChance(root, menus, loop);
+    // Over the end screens' dimmers: a banner stays bright above its card.
+    overlays(root, menus, miniGames);
 }
 
 namespace {
@@ -143,14 +149,14 @@ void LevelScreensBuilder::waiting(Transform& root, Menus& menus, MiniGamesManage
     engine::Text& tap = ScreenKit::label(screen.transform(), "TapToPlay",
                                          Ui::at({0.5F, 0.0F}, {0.0F, tapToPlayY}, {800.0F, 130.0F}),
                                          "Tap to play", tapToPlayFont, S::white, true);
-    ScreenKit::dropShadow(tap.gameObject());
+    ScreenKit::outline(tap.gameObject());
     tap.gameObject().addComponent<engine::Animator>(ScreenAnimations::pulse(""));
     perMiniGame(miniGames, menus.waitingToPlayMenus, [&](const MiniGameEntry& entry) -> GameObject& {
         GameObject& part = ScreenKit::group(screen.transform(), numbered("WaitingPart", entry.id).c_str());
         engine::Text& hint =
-            ScreenKit::label(part.transform(), "Hint", Ui::at({0.5F, 1.0F}, {0.0F, hintY}, {960.0F, 80.0F}),
-                             entry.hint, S::bodyFont, S::white, true);
-        ScreenKit::dropShadow(hint.gameObject());
+            ScreenKit::label(part.transform(), "Hint", Ui::at({0.5F, 1.0F}, {0.0F, hintY}, hintSize),
+                             entry.hint, hintFont, S::white, true);
+        ScreenKit::outline(hint.gameObject());
         return part;
     });
     menus.waitingToPlayMenu = hidden(screen);
@@ -180,12 +186,12 @@ void LevelScreensBuilder::playing(Transform& root, Menus& menus, MiniGamesManage
 void LevelScreensBuilder::overlays(Transform& root, Menus& menus, const MiniGameRegistry& miniGames) {
     const auto popIn = ScreenAnimations::popIn("Banner");
     perMiniGame(miniGames, menus.miniGameCompletedMenus, [&](const MiniGameEntry& entry) -> GameObject& {
-        return overlay(root, numbered("WinOverlay", entry.id), winBannerPlace, S::winRibbon, "Complete!",
-                       entry.title.c_str(), popIn);
+        return overlay(root, numbered("WinOverlay", entry.id), S::winRibbon, "Complete!", entry.title.c_str(),
+                       popIn);
     });
     perMiniGame(miniGames, menus.miniGameFailedMenus, [&](const MiniGameEntry& entry) -> GameObject& {
-        return overlay(root, numbered("LossOverlay", entry.id), lossBannerPlace, S::lossRibbon, "Oops!",
-                       entry.title.c_str(), popIn);
+        return overlay(root, numbered("LossOverlay", entry.id), S::lossRibbon, "Oops!", entry.title.c_str(),
+                       popIn);
     });
 }
 
@@ -244,7 +250,7 @@ void LevelScreensBuilder::secondChance(Transform& root, Menus& menus, MiniGamesM
         ScreenKit::card(screen.transform(), "SecondChanceCard", secondChanceCardSize, {}, S::cream)
             .transform();
     cardTitle(card, "Second chance!");
-    ScreenKit::label(card, "Message", Ui::at({0.5F, 1.0F}, {0.0F, -205.0F}, {800.0F, 70.0F}),
+    ScreenKit::label(card, "Message", Ui::at({0.5F, 1.0F}, {0.0F, -215.0F}, {800.0F, 70.0F}),
                      "Keep your progress", S::bodyFont, S::mutedInk);
 
     GameObject& dial =
@@ -262,14 +268,14 @@ void LevelScreensBuilder::secondChance(Transform& root, Menus& menus, MiniGamesM
     ScreenKit::picture(dial.transform(), "Heart", Ui::at({0.5F, 0.5F}, {}, {150.0F, 150.0F}), S::white,
                        S::heart);
 
-    const auto revive =
-        ScreenKit::videoButton(card, "SecondChanceButton", Ui::at({0.5F, 0.0F}, {0.0F, 290.0F}, S::bigButton),
-                               S::orange, "Continue", S::buttonFont);
+    const auto revive = ScreenKit::videoButton(
+        card, "SecondChanceButton", Ui::at({0.5F, 0.0F}, {0.0F, secondChanceButtonY}, S::bigButton),
+        S::orange, "Continue", S::buttonFont);
     ScreenKit::onClick(revive.button, menus, &Menus::secondChanceClickVideo);
     loop.moviesNotAvailable.emplace_back(revive.unavailable);
 
-    engine::Button& decline = Ui::createButton(card, "NoThanksButton",
-                                               Ui::at({0.5F, 0.0F}, {0.0F, 120.0F}, noThanksSize), S::clear);
+    engine::Button& decline = Ui::createButton(
+        card, "NoThanksButton", Ui::at({0.5F, 0.0F}, {0.0F, noThanksY}, noThanksSize), S::clear);
     ScreenKit::label(decline.transform(), "Label", Ui::stretch(), "No thanks", S::bodyFont, S::mutedInk);
     ScreenKit::onClick(decline, menus, &Menus::miniGameFailedDidntChooseSecondChance);
     menus.noThanksButton = hidden(decline.gameObject());
@@ -278,7 +284,8 @@ void LevelScreensBuilder::secondChance(Transform& root, Menus& menus, MiniGamesM
 
 engine::GameObject& LevelScreensBuilder::loading(Transform& parent) {
     GameObject& screen = ScreenKit::group(parent, "LoadingMenu");
-    engine::Image& sky = ScreenKit::picture(screen.transform(), "Background", Ui::stretch(), S::sky);
+    engine::Image& sky =
+        ScreenKit::picture(screen.transform(), "Background", ScreenKit::wholeScreen(), S::sky);
     sky.raycastTarget = true; // nothing below is reachable while loading
     engine::Text& title =
         ScreenKit::label(screen.transform(), "Title", Ui::at({0.5F, 0.62F}, {}, {1000.0F, 240.0F}), "Recess",

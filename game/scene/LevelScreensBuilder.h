@@ -23,7 +23,7 @@ class LevelScreensBuilder {
 public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
-    // Under `root`, in drawing order: waiting, playing, overlays, win, loss, second chance. Each
+    // Under `root`, in drawing order: waiting, playing, win, loss, second chance, overlays. Each
     // registered mini-game gets its part of the waiting and playing screens and its own overlays.
     static void build(engine::Transform& root, Menus& menus, MiniGamesManager& loop,
                       const MiniGameRegistry& miniGames);

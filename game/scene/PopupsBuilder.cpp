@@ -21,15 +21,20 @@ namespace {
 
 // Designer values of the popups.
 constexpr Vector2 promptSize{860.0F, 640.0F};
-constexpr Vector2 settingsSize{820.0F, 900.0F};
+// Wider and taller than every level card, so none shows around it when it opens over one.
+constexpr Vector2 settingsSize{S::cardWidth + 80.0F, 1180.0F};
 constexpr float titleY = -120.0F; // from the card's top edge
 constexpr float bodyY = 40.0F;    // from the card's centre
 constexpr float buttonY = 130.0F; // from the card's bottom edge
 constexpr float pairOffset = 200.0F;
-constexpr Vector2 switchSize{200.0F, 100.0F};
-constexpr float knobSize = 80.0F;
-constexpr float firstSwitchY = 160.0F; // from the card's centre
-constexpr float switchSpacing = 140.0F;
+constexpr Vector2 switchSize{280.0F, S::fingerTarget};
+constexpr float knobSize = 130.0F;
+constexpr float knobInset = 85.0F;     // the knob's centre from the track's end
+constexpr float firstSwitchY = 220.0F; // from the card's centre
+constexpr float switchSpacing = 210.0F;
+constexpr Vector2 switchRowSize{760.0F, S::fingerTarget};
+constexpr Vector2 versionButtonPlace{120.0F, 100.0F}; // from the card's bottom-left corner
+constexpr Vector2 versionButtonSize{S::fingerTarget, S::fingerTarget};
 
 struct Popup {
     GameObject& screen;
@@ -69,10 +74,10 @@ GameObject& switchLook(Transform& button, const char* name, engine::Color track,
                        bool knobRight) {
     engine::Image& look = ScreenKit::picture(button, name, Ui::stretch(), track, S::pill);
     const float side = knobRight ? 1.0F : 0.0F;
-    const float knobX = knobRight ? -55.0F : 55.0F;
+    const float knobX = knobRight ? -knobInset : knobInset;
     ScreenKit::picture(look.transform(), "Knob", Ui::at({side, 0.5F}, {knobX, 0.0F}, {knobSize, knobSize}),
                        S::white, S::circle);
-    ScreenKit::label(look.transform(), "Label", Ui::at({1.0F - side, 0.5F}, {-knobX, 0.0F}, {100.0F, 80.0F}),
+    ScreenKit::label(look.transform(), "Label", Ui::at({1.0F - side, 0.5F}, {-knobX, 0.0F}, {120.0F, 80.0F}),
                      word, S::smallFont, S::white, true);
     return look.gameObject();
 }
@@ -140,8 +145,9 @@ void PopupsBuilder::settingsPanel(Transform& root, Menus& menus, SettingsScript&
     ScreenKit::onClick(close, settings, &SettingsScript::closeSettingsMenu);
 
     // The hidden debug control: the faint version line opens the ad service's debug screen.
-    engine::Button& debug = Ui::createButton(panel.card, "MediationDebuggerButton",
-                                             Ui::at({0.0F, 0.0F}, {90.0F, 40.0F}, {140.0F, 50.0F}), S::clear);
+    engine::Button& debug =
+        Ui::createButton(panel.card, "MediationDebuggerButton",
+                         Ui::at({0.0F, 0.0F}, versionButtonPlace, versionButtonSize), S::clear);
     ScreenKit::label(debug.transform(), "Label", Ui::stretch(), "v1.0", S::badgeFont,
                      S::mutedInk.withAlpha(0.5F));
     ScreenKit::onClick(debug, menus, &Menus::showMediationDebugger);
@@ -151,11 +157,12 @@ void PopupsBuilder::settingsPanel(Transform& root, Menus& menus, SettingsScript&
 void PopupsBuilder::switchRow(Transform& card, float y, const SwitchRow& row, SettingsScript& settings) {
     const std::string name(row.name);
     GameObject& group =
-        ScreenKit::group(card, (name + "Row").c_str(), Ui::at({0.5F, 0.5F}, {0.0F, y}, {680.0F, 130.0F}));
-    ScreenKit::label(group.transform(), "Label", Ui::at({0.0F, 0.5F}, {170.0F, 0.0F}, {340.0F, 100.0F}),
+        ScreenKit::group(card, (name + "Row").c_str(), Ui::at({0.5F, 0.5F}, {0.0F, y}, switchRowSize));
+    ScreenKit::label(group.transform(), "Label", Ui::at({0.0F, 0.5F}, {200.0F, 0.0F}, {400.0F, 100.0F}),
                      row.label, S::buttonFont, S::ink, true, engine::Text::Alignment::MiddleLeft);
-    engine::Button& toggle = Ui::createButton(group.transform(), name + "Button",
-                                              Ui::at({1.0F, 0.5F}, {-110.0F, 0.0F}, switchSize), S::clear);
+    engine::Button& toggle =
+        Ui::createButton(group.transform(), name + "Button",
+                         Ui::at({1.0F, 0.5F}, {-switchSize.x * 0.5F, 0.0F}, switchSize), S::clear);
     row.on.emplace_back(switchLook(toggle.transform(), (name + "On").c_str(), S::green, "On", true));
     row.off.emplace_back(switchLook(toggle.transform(), (name + "Off").c_str(), S::mutedInk, "Off", false));
     ScreenKit::onClick(toggle, settings, row.change);

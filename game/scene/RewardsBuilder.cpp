@@ -5,16 +5,23 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/CameraChangeView.h"
+#include "game/flow/Follow3D.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
 #include "game/kidroom/KidRoomRewardObject.h"
 #include "game/kit/ScreenKit.h"
 #include "game/kit/ScreenStyle.h"
+#include "game/kit/ShownWithSet.h"
 #include "game/rewards/BoxManager.h"
 #include "game/rewards/Chest.h"
+#include "game/rewards/ChestButton.h"
+#include "game/rewards/ChestRoomModel.h"
 #include "game/rewards/Jackpot.h"
 #include "game/rewards/JackpotPrize.h"
 #include "game/rewards/KeyAnimator.h"
@@ -47,9 +54,15 @@ const std::vector<int> smallChestCoins{60, 90, 120, 160, 220};
 const std::vector<int> jackpotOdds{40, 50, 55, 65}; // cumulative out of 100: small, large, object, match
 const std::vector<float> reelDelays{0.6F, 1.0F, 1.4F};
 const engine::Color rewardShade =
-    engine::Color::hex(0x1E1B2E, 0.85F); // the screen behind must not read through
-constexpr Vector2 chestTileSize{270.0F, 270.0F};
-constexpr float chestGap = 300.0F;
+    engine::Color::hex(0x1E1B2E, 0.85F);    // the screen behind must not read through
+constexpr float chestRoomDepth = 8.6F;      // nine chests in three rows fit a phone's width
+constexpr float smallChestRoomDepth = 7.6F; // two rows
+constexpr Vector2 chestRewardSize{260.0F, 260.0F};
+constexpr Vector2 chestTagSize{150.0F, 64.0F};
+constexpr Vector2 extraKeysSize{900.0F, 400.0F};
+constexpr float extraKeysY = 200.0F; // under the front row's rewards
+constexpr float keyFoundSeconds = 1.6F;
+constexpr Vector2 keyFoundPanelSize{520.0F, 130.0F};
 constexpr Vector2 offerSlot{300.0F, 520.0F};
 constexpr Vector2 reelSize{230.0F, 420.0F};
 constexpr float reelGap = 260.0F;
@@ -85,65 +98,6 @@ AnimationClip pop(const char* name, const std::string& path, float seconds, floa
     return clip;
 }
 
-// The chest's lid pops, the chest bursts and gives way to its reward.
-std::shared_ptr<AnimatorController> chestOpening() {
-    AnimationClip clip = pop("open", "ChestBody", 0.45F, 1.25F);
-    clip.addEvent(0.3F, "explosion");
-    clip.addEvent(0.35F, "showReward");
-    clip.addEvent(0.35F, "deactivateChest");
-    return onTrigger("chest", "openChest", std::move(clip));
-}
-
-// A chest drawn from boxes: body, lid band and lock.
-GameObject& chestBody(Transform& tile) {
-    GameObject& body =
-        ScreenKit::group(tile, "ChestBody", Ui::at({0.5F, 0.5F}, {0.0F, 10.0F}, {200.0F, 170.0F}));
-    ScreenKit::picture(body.transform(), "Box", Ui::stretch(), engine::Color::hex(0xB0703C), S::rounded);
-    ScreenKit::picture(body.transform(), "Lid", Ui::at({0.5F, 1.0F}, {0.0F, -35.0F}, {200.0F, 70.0F}),
-                       engine::Color::hex(0x8A5228), S::rounded);
-    ScreenKit::picture(body.transform(), "Band", Ui::at({0.5F, 0.5F}, {}, {36.0F, 170.0F}), S::gold);
-    ScreenKit::picture(body.transform(), "Lock", Ui::at({0.5F, 1.0F}, {0.0F, -70.0F}, {54.0F, 54.0F}),
-                       S::darkGold, S::circle);
-    return body;
-}
-
-struct ChestTile {
-    Chest& chest;
-    engine::Button& button;
-};
-
-// A chest tile: the chest, its coin reward and its object reward, revealed by its clip. The button
-// goes with the chest, so an opened chest takes no more taps.
-ChestTile chestTile(Transform& grid, const std::string& name, int number, Vector2 at,
-                    const std::shared_ptr<AnimatorController>& opening) {
-    GameObject& tile = ScreenKit::group(grid, name.c_str(), Ui::at({0.5F, 0.5F}, at, chestTileSize));
-    auto& chest = tile.addComponent<Chest>();
-    chest.number = number;
-    chest.chestObj = chestBody(tile.transform());
-    GameObject& coins = hidden(ScreenKit::group(tile.transform(), "CoinReward"));
-    ScreenKit::picture(coins.transform(), "Coin", Ui::at({0.5F, 0.5F}, {0.0F, 40.0F}, {120.0F, 120.0F}),
-                       S::white, S::coin);
-    chest.priceText.emplace_back(ScreenKit::label(coins.transform(), "Amount",
-                                                  Ui::at({0.5F, 0.5F}, {0.0F, -70.0F}, {260.0F, 80.0F}), "",
-                                                  S::buttonFont, S::darkGold, true));
-    chest.textReward = coins;
-    KidRoomRewardObject& object =
-        KidRoomShopBuilder::rewardPreview(tile.transform(), "ObjectReward", {}, chestTileSize);
-    object.gameObject().setActive(false);
-    chest.shopObjReward = object;
-    chest.animator = tile.addComponent<engine::Animator>(opening);
-    engine::Button& button =
-        Ui::createButton(chest.chestObj->transform(), "ChestButton", Ui::stretch(), S::clear);
-    return {chest, button};
-}
-
-Vector2 gridPlace(int i, int columns, float gap) {
-    const int rows = 3;
-    const float x = (static_cast<float>(i % columns) - static_cast<float>(columns - 1) * 0.5F) * gap;
-    const float y = (static_cast<float>(rows - 1) * 0.5F - static_cast<float>(i / columns)) * gap;
-    return {x, y};
-}
-
 // A video button whose veil the level loop shows while no video is ready.
 ScreenKit::VideoButton videoButton(Transform& parent, const char* name, const Ui::Placement& placement,
                                    engine::Color color, std::string text, float fontSize) {
@@ -153,16 +107,67 @@ ScreenKit::VideoButton videoButton(Transform& parent, const char* name, const Ui
     return button;
 }
 
-GameObject& screenWithTitle(Transform& screens, const char* name, const char* title) {
+void title(Transform& screen, const char* text) {
+    engine::Text& label =
+        ScreenKit::label(screen, "Title", Ui::at({0.5F, 1.0F}, {0.0F, -300.0F}, {1000.0F, 120.0F}), text,
+                         S::headingFont, S::white, true);
+    ScreenKit::dropShadow(label.gameObject());
+}
+
+GameObject& screenWithTitle(Transform& screens, const char* name, const char* text) {
     GameObject& screen = ScreenKit::group(screens, name);
     ScreenKit::backdrop(screen.transform());
     // Darker than a popup's: the level behind is busy and the reward must stand out.
     ScreenKit::picture(screen.transform(), "Shade", Ui::stretch(), rewardShade);
-    engine::Text& label = ScreenKit::label(screen.transform(), "Title",
-                                           Ui::at({0.5F, 1.0F}, {0.0F, -300.0F}, {1000.0F, 120.0F}), title,
-                                           S::headingFont, S::white, true);
-    ScreenKit::dropShadow(label.gameObject());
+    title(screen.transform(), text);
     return screen;
+}
+
+// A chest room's interface: it lies over the room's 3D set, so it has no backdrop and lets taps
+// through to the chests.
+GameObject& overlayWithTitle(Transform& screens, const char* name, const char* text) {
+    GameObject& overlay = ScreenKit::group(screens, name);
+    title(overlay.transform(), text);
+    return overlay;
+}
+
+// The chest rooms stand in front of the game camera, wherever the level left it.
+Transform* gameCamera() {
+    engine::Camera* camera = CameraChangeView::Instance().cam.get();
+    if (camera == nullptr) {
+        engine::Log::line("rewards: no game camera; the chest rooms stand at the scene's origin");
+        return nullptr;
+    }
+    return &camera->transform();
+}
+
+// A small room's marker: a tag on the chest's front.
+GameObject& chestTag(Transform& reward, const char* name, engine::Color color) {
+    return ScreenKit::picture(reward, name, Ui::at({0.5F, 0.5F}, {0.0F, -20.0F}, chestTagSize), color,
+                              S::pill)
+        .gameObject();
+}
+
+// What shows where a chest stood once its clip has run: its coins or its kid-room object. It keeps
+// to the chest's place on the screen.
+GameObject& chestReward(Transform& overlay, const std::string& name, const ChestModel::Built& built) {
+    GameObject& follower = ScreenKit::group(overlay, name.c_str(), Ui::at({0.5F, 0.5F}, {}, chestRewardSize));
+    follower.addComponent<Follow3D>().objectToFollow = built.rewardAnchor;
+    Chest& chest = built.chest;
+    GameObject& coins = hidden(ScreenKit::group(follower.transform(), "CoinReward"));
+    ScreenKit::picture(coins.transform(), "Coin", Ui::at({0.5F, 0.5F}, {0.0F, 30.0F}, {130.0F, 130.0F}),
+                       S::white, S::coin);
+    engine::Text& amount =
+        ScreenKit::label(coins.transform(), "Amount", Ui::at({0.5F, 0.5F}, {0.0F, -75.0F}, {260.0F, 80.0F}),
+                         "", S::buttonFont, S::gold, true);
+    ScreenKit::dropShadow(amount.gameObject());
+    chest.priceText.emplace_back(amount);
+    chest.textReward = coins;
+    KidRoomRewardObject& object =
+        KidRoomShopBuilder::rewardPreview(follower.transform(), "ObjectReward", {}, chestRewardSize);
+    object.gameObject().setActive(false);
+    chest.shopObjReward = object;
+    return follower;
 }
 
 template <class C>
@@ -178,43 +183,77 @@ engine::Button& bottomButton(Transform& parent, const char* name, float y, engin
 
 void RewardsBuilder::build(engine::Scene& scene, Transform& screens, const ObjectList& hudKeys) {
     GameObject& root = scene.createObject("Rewards");
-    for (const char* name :
-         {"KeyManager", "KeyAnimator", "SmallChestManager", "BoxManager", "OneTimeOffer", "Jackpot"}) {
+    for (const char* name : {"KeyManager", "SmallChestManager", "BoxManager", "OneTimeOffer", "Jackpot"}) {
         scene.createObject(name, &root.transform());
     }
     Transform& managers = root.transform();
     managers.child(0)->gameObject().addComponent<KeyManager>().keysImg = hudKeys;
-    managers.child(1)->gameObject().addComponent<KeyAnimator>();
-    managers.child(2)->gameObject().addComponent<SmallChestManager>();
-    managers.child(3)->gameObject().addComponent<BoxManager>();
-    managers.child(4)->gameObject().addComponent<OneTimeOffer>();
-    managers.child(5)->gameObject().addComponent<Jackpot>();
+    managers.child(1)->gameObject().addComponent<SmallChestManager>();
+    managers.child(2)->gameObject().addComponent<BoxManager>();
+    managers.child(3)->gameObject().addComponent<OneTimeOffer>();
+    managers.child(4)->gameObject().addComponent<Jackpot>();
 
     Menus& menus = Menus::Instance();
-    chestRoom(screens, menus);
-    smallChestRoom(screens);
+    keyCounter(scene, managers, screens, menus);
+    chestRoom(scene, screens, menus);
+    smallChestRoom(scene, screens);
     backpack(screens, menus);
     oneTimeOffer(screens);
     jackpot(screens, menus);
 }
 
-void RewardsBuilder::chestRoom(Transform& screens, Menus& menus) {
+// The keys widget pops when a key is found, and a "Key found!" banner stands over the level's title
+// for a moment without taking the level's taps; the widget's clip shows and hides it through its
+// events, and the banner pops in each time it shows (its animator starts over).
+void RewardsBuilder::keyCounter(engine::Scene& scene, Transform& managers, Transform& screens, Menus& menus) {
+    if (!menus.keysObj) {
+        engine::Log::line("rewards: no keys widget; a found key is not announced");
+        scene.createObject("KeyAnimator", &managers).addComponent<KeyAnimator>();
+        return;
+    }
+    GameObject& widget = *menus.keysObj;
+    auto& counter = widget.addComponent<KeyAnimator>();
+    // Among the reward screens: over the game screens' level title, under every reward screen.
+    GameObject& panel =
+        ScreenKit::group(screens, "KeyFoundPanel", Ui::at({0.5F, 1.0F}, {0.0F, -300.0F}, keyFoundPanelSize));
+    ScreenKit::picture(panel.transform(), "Back", Ui::stretch(), S::ink, S::rounded);
+    ScreenKit::picture(panel.transform(), "Key", Ui::at({0.0F, 0.5F}, {80.0F, 0.0F}, {100.0F, 100.0F}),
+                       S::gold, S::key);
+    ScreenKit::label(panel.transform(), "Text", Ui::at({1.0F, 0.5F}, {-200.0F, 0.0F}, {370.0F, 90.0F}),
+                     "Key found!", S::buttonFont, S::gold, true);
+    AnimationClip appear("appear", 0.9F);
+    appear.addLocalScale("", {{0.0F, uniform(0.3F)}, {0.18F, uniform(1.1F)}, {0.28F, uniform(1.0F)}});
+    appear.addLocalEulerAngles("Key", {{0.0F, Vector3{}},
+                                       {0.3F, Vector3{0.0F, 0.0F, -15.0F}},
+                                       {0.6F, Vector3{0.0F, 0.0F, 15.0F}},
+                                       {0.9F, Vector3{}}});
+    auto appearing = std::make_shared<AnimatorController>("keyFoundPanel");
+    appearing->addState("Appear", std::move(appear));
+    panel.addComponent<engine::Animator>(appearing);
+    counter.keyMenu = hidden(panel);
+    AnimationClip found("found", keyFoundSeconds);
+    found.addLocalScale("", {{0.0F, uniform(1.0F)}, {0.2F, uniform(1.25F)}, {0.4F, uniform(1.0F)}});
+    found.addEvent(0.0F, "menuTrue");
+    found.addEvent(keyFoundSeconds, "menuFalse");
+    counter.animator = widget.addComponent<engine::Animator>(onTrigger("keyFound", "anim", std::move(found)));
+}
+
+void RewardsBuilder::chestRoom(engine::Scene& scene, Transform& screens, Menus& menus) {
     KeyManager& keys = KeyManager::Instance();
     keys.prizesAmount = chestCoins;
-    if (menus.keysObj) {
-        auto& counter = KeyAnimator::Instance();
-        counter.animator = menus.keysObj->addComponent<engine::Animator>(
-            onTrigger("keyFound", "anim", pop("found", "KeySlot0", 0.5F, 1.3F)));
-    }
-    GameObject& room = screenWithTitle(screens, "ChestMenu", "Open the chests!");
-    GameObject& grid =
-        ScreenKit::group(room.transform(), "Chests", Ui::at({0.5F, 0.5F}, {0.0F, -30.0F}, {900.0F, 900.0F}));
-    const auto opening = chestOpening();
+    GameObject& overlay = overlayWithTitle(screens, "ChestMenu", "Open the chests!");
+    const ChestRoomModel::Room model = ChestRoomModel::build(scene, gameCamera(), "ChestRoom", chestCount,
+                                                             "Chest", "ChestButton", chestRoomDepth);
     for (int i = 0; i < chestCount; ++i) {
-        const ChestTile tile =
-            chestTile(grid.transform(), numbered("Chest", i), i, gridPlace(i, 3, chestGap), opening);
-        ScreenKit::onClick(tile.button, tile.chest, &Chest::openChest);
-        keys.chests.emplace_back(tile.chest);
+        const ChestModel::Built& built = model.chests[static_cast<std::size_t>(i)];
+        chestReward(overlay.transform(), numbered("ChestReward", i), built);
+        const engine::Ref<Chest> chest(built.chest);
+        built.button.onTap = [chest] {
+            if (chest) {
+                chest->openChest();
+            }
+        };
+        keys.chests.emplace_back(built.chest);
     }
     const auto used = onTrigger("keyUsed", "anim", [] {
         AnimationClip clip = pop("used", "Key", 0.35F, 1.4F);
@@ -223,7 +262,7 @@ void RewardsBuilder::chestRoom(Transform& screens, Menus& menus) {
     }());
     for (int i = 0; i < KeyManager::maxKeys; ++i) {
         GameObject& slot = ScreenKit::group(
-            room.transform(), numbered("KeyPicture", i).c_str(),
+            overlay.transform(), numbered("KeyPicture", i).c_str(),
             Ui::at({0.5F, 1.0F}, {(static_cast<float>(i) - 1.0F) * 150.0F, -430.0F}, {120.0F, 120.0F}));
         ScreenKit::picture(slot.transform(), "Slot", Ui::stretch(), S::emptySlot, S::key);
         auto& picture = slot.addComponent<KeyImg>();
@@ -232,14 +271,16 @@ void RewardsBuilder::chestRoom(Transform& screens, Menus& menus) {
         picture.animator = slot.addComponent<engine::Animator>(used);
         keys.keyImg.emplace_back(picture);
     }
-    extraKeys(room.transform(), menus);
-    keys.chestMenu = hidden(room);
+    extraKeys(overlay.transform(), menus);
+    // KeyManager knows one room object: the interface comes and goes with the 3D set.
+    model.room.addComponent<ShownWithSet>().companions.emplace_back(hidden(overlay));
+    keys.chestMenu = hidden(model.room);
 }
 
 void RewardsBuilder::extraKeys(Transform& room, Menus& menus) {
     KeyManager& keys = KeyManager::Instance();
     GameObject& offer =
-        ScreenKit::group(room, "ExtraKeysMenu", Ui::at({0.5F, 0.0F}, {0.0F, 300.0F}, {900.0F, 400.0F}));
+        ScreenKit::group(room, "ExtraKeysMenu", Ui::at({0.5F, 0.0F}, {0.0F, extraKeysY}, extraKeysSize));
     const auto more =
         videoButton(offer.transform(), "MoreKeysButton", Ui::at({0.5F, 1.0F}, {0.0F, -90.0F}, S::bigButton),
                     S::orange, "3 more keys", S::buttonFont);
@@ -252,46 +293,43 @@ void RewardsBuilder::extraKeys(Transform& room, Menus& menus) {
     menus.noThanksKeyButton = hidden(decline.gameObject());
     menus.extraKeysMenu = hidden(offer);
     GameObject& next =
-        ScreenKit::group(room, "ExtraKeysNext", Ui::at({0.5F, 0.0F}, {0.0F, 300.0F}, {900.0F, 400.0F}));
+        ScreenKit::group(room, "ExtraKeysNext", Ui::at({0.5F, 0.0F}, {0.0F, extraKeysY}, extraKeysSize));
     bottomButton(next.transform(), "ChestRoomContinueButton", 200.0F, S::green, "Continue", keys,
                  &KeyManager::closeChestMenu);
     menus.extraKeysNext = hidden(next);
 }
 
-void RewardsBuilder::smallChestRoom(Transform& screens) {
+void RewardsBuilder::smallChestRoom(engine::Scene& scene, Transform& screens) {
     SmallChestManager& room = SmallChestManager::Instance();
     room.prizesAmount = smallChestCoins;
-    GameObject& screen = screenWithTitle(screens, "SmallChestMenu", "Pick a chest!");
-    GameObject& grid = ScreenKit::group(screen.transform(), "Chests",
-                                        Ui::at({0.5F, 0.5F}, {0.0F, 120.0F}, {900.0F, 600.0F}));
-    const auto opening = chestOpening();
+    GameObject& overlay = overlayWithTitle(screens, "SmallChestMenu", "Pick a chest!");
+    const ChestRoomModel::Room model =
+        ChestRoomModel::build(scene, gameCamera(), "SmallChestRoom", smallChestCount, "SmallChest",
+                              "SmallChestButton", smallChestRoomDepth);
     for (int i = 0; i < smallChestCount; ++i) {
-        const ChestTile tile =
-            chestTile(grid.transform(), numbered("SmallChest", i), i, gridPlace(i, 3, chestGap), opening);
-        tile.button.gameObject().setName("SmallChestButton");
+        const ChestModel::Built& built = model.chests[static_cast<std::size_t>(i)];
+        GameObject& reward = chestReward(overlay.transform(), numbered("SmallChestReward", i), built);
         const engine::Ref<SmallChestManager> manager(room);
-        tile.button.onClick.addListener([manager, i] {
+        built.button.onTap = [manager, i] {
             if (manager) {
                 manager->clickChest(i);
             }
-        });
-        room.chestButtons.emplace_back(tile.button.gameObject());
-        room.openChestButtons.emplace_back(
-            ScreenKit::label(tile.button.transform(), "Free",
-                             Ui::at({0.5F, 0.0F}, {0.0F, 20.0F}, {200.0F, 60.0F}), "Free", S::smallFont,
-                             S::green, true)
-                .gameObject());
-        room.videoChestButtons.emplace_back(
-            ScreenKit::picture(tile.button.transform(), "Video",
-                               Ui::at({1.0F, 1.0F}, {-40.0F, -40.0F}, S::videoBadge), S::orange, S::play)
-                .gameObject());
-        room.chests.emplace_back(tile.chest);
+        };
+        room.chestButtons.emplace_back(built.button.gameObject());
+        GameObject& free = chestTag(reward.transform(), "Free", S::green);
+        ScreenKit::label(free.transform(), "Label", Ui::stretch(), "Free", S::smallFont, S::white, true);
+        room.openChestButtons.emplace_back(free);
+        GameObject& video = chestTag(reward.transform(), "Video", S::orange);
+        ScreenKit::picture(video.transform(), "Play", Ui::at({0.5F, 0.5F}, {}, S::videoBadge), S::white,
+                           S::play);
+        room.videoChestButtons.emplace_back(video);
+        room.chests.emplace_back(built.chest);
     }
-    room.continueButton = hidden(bottomButton(screen.transform(), "SmallChestContinueButton", 300.0F,
+    room.continueButton = hidden(bottomButton(overlay.transform(), "SmallChestContinueButton", 300.0F,
                                               S::green, "Continue", room, &SmallChestManager::closeChestMenu)
                                      .gameObject());
-    room.chestMenuUI = screen;
-    room.chestMenu = hidden(screen);
+    room.chestMenuUI = hidden(overlay);
+    room.chestMenu = hidden(model.room);
 }
 
 void RewardsBuilder::backpack(Transform& screens, Menus& menus) {
@@ -317,7 +355,7 @@ void RewardsBuilder::backpack(Transform& screens, Menus& menus) {
     engine::Text& percent = ScreenKit::label(widget.transform(), "Percentage",
                                              Ui::at({0.5F, 0.0F}, {0.0F, 30.0F}, {170.0F, 60.0F}), "%0",
                                              S::smallFont, S::white, true);
-    ScreenKit::dropShadow(percent.gameObject());
+    ScreenKit::outline(percent.gameObject());
     box.percentageFilledText.emplace_back(percent);
     menus.watchAndGetObject = widget;
     menus.notVideoBoxObjects.emplace_back(percent.gameObject());

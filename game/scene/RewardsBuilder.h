@@ -18,10 +18,11 @@ class Menus;
 // offer, the small chest room, the backpack widget and its prize screen, the one-time offer and the
 // daily jackpot; wires them into the screen flow. Call it after ScreensBuilder and the kid room.
 //
+// The chest rooms are 3D sets riding on the game camera, each with an interface over it.
+//
 // Objects tests reach by name: Chest0..Chest8 (ChestBody/ChestButton in each), MoreKeysButton,
-// NoThanksKeysButton,
-// ChestRoomContinueButton, SmallChest0..SmallChest5 (SmallChestButton in each),
-// SmallChestContinueButton, BackpackVideoButton, BackpackCollectButton, OfferBuy0..OfferBuy2,
+// NoThanksKeysButton, ChestRoomContinueButton, SmallChest0..SmallChest5 (ChestBody/SmallChestButton
+// in each), SmallChestContinueButton, BackpackVideoButton, BackpackCollectButton, OfferBuy0..OfferBuy2,
 // OfferCloseButton, SpinButton, SpinVideoButton, JackpotCloseButton.
 class RewardsBuilder {
 public:
@@ -34,9 +35,11 @@ public:
     static void build(engine::Scene& scene, engine::Transform& screens, const ObjectList& hudKeys);
 
 private:
-    static void chestRoom(engine::Transform& screens, Menus& menus);
+    static void keyCounter(engine::Scene& scene, engine::Transform& managers, engine::Transform& screens,
+                           Menus& menus);
+    static void chestRoom(engine::Scene& scene, engine::Transform& screens, Menus& menus);
     static void extraKeys(engine::Transform& room, Menus& menus);
-    static void smallChestRoom(engine::Transform& screens);
+    static void smallChestRoom(engine::Scene& scene, engine::Transform& screens);
     static void backpack(engine::Transform& screens, Menus& menus);
     static void oneTimeOffer(engine::Transform& screens);
     static void jackpot(engine::Transform& screens, Menus& menus);

@@ -42,7 +42,8 @@ using S = ScreenStyle;
 namespace {
 
 // Designer values of the bars, buttons and effects around the level screens.
-constexpr Vector2 settingsButtonSize{130.0F, 130.0F};
+constexpr Vector2 settingsButtonSize{S::fingerTarget, S::fingerTarget};
+constexpr float settingsButtonX = 110.0F;                   // from the left edge
 constexpr Vector2 coinCounterPlace{-225.0F, S::topBarRowY}; // from the top-right corner
 constexpr Vector2 coinCounterSize{340.0F, 110.0F};
 constexpr Vector2 keysPlace{335.0F, S::topBarRowY}; // from the top-left corner
@@ -92,11 +93,11 @@ engine::Camera* gameCamera(engine::Scene& scene) {
 // The settings button, the coin counter; always on top of the screen.
 GameObject& topBar(Transform& root, SettingsScript& settings, CoinManager& coins) {
     GameObject& bar = ScreenKit::group(root, "TopBar", Ui::stretch(), true);
-    engine::Button& open = Ui::createButton(bar.transform(), "SettingsButton",
-                                            Ui::at({0.0F, 1.0F}, {105.0F, S::topBarRowY}, settingsButtonSize),
-                                            S::white, S::circle);
+    engine::Button& open = Ui::createButton(
+        bar.transform(), "SettingsButton",
+        Ui::at({0.0F, 1.0F}, {settingsButtonX, S::topBarRowY}, settingsButtonSize), S::white, S::circle);
     ScreenKit::dropShadow(open.gameObject());
-    ScreenKit::picture(open.transform(), "Gear", Ui::at({0.5F, 0.5F}, {}, {76.0F, 76.0F}), S::ink, S::gear);
+    ScreenKit::picture(open.transform(), "Gear", Ui::at({0.5F, 0.5F}, {}, {96.0F, 96.0F}), S::ink, S::gear);
     ScreenKit::onClick(open, settings, &SettingsScript::openSettingsMenu);
 
     engine::Image& counter =
@@ -217,14 +218,14 @@ void confetti(engine::Scene& scene, MiniGamesManager& loop) {
 }
 
 void fpsCounter(engine::Scene& scene) {
-    engine::Canvas& canvas = Ui::createCanvas(scene, "FpsCanvas", S::fpsSortOrder);
+    engine::Canvas& canvas = ScreenKit::phoneCanvas(scene, "FpsCanvas", S::fpsSortOrder);
     const Ui::Placement corner{.anchorMin = {0.0F, 1.0F},
                                .anchorMax = {0.0F, 1.0F},
                                .position = fpsPlace,
                                .size = fpsSize,
                                .pivot = {0.0F, 1.0F}};
-    engine::Text& label = ScreenKit::label(canvas.transform(), "FpsLabel", corner, "", fpsFont, S::white,
-                                           false, engine::Text::Alignment::UpperLeft);
+    engine::Text& label = ScreenKit::label(ScreenKit::safeArea(canvas), "FpsLabel", corner, "", fpsFont,
+                                           S::white, false, engine::Text::Alignment::UpperLeft);
     label.gameObject().addComponent<Fps>().text = label;
 }
 
@@ -236,8 +237,8 @@ ScreensBuilder::Result ScreensBuilder::build(engine::Scene& scene) {
     MiniGamesManager& loop = MiniGamesManager::Instance();
     const ScreenManagers managers = createManagers(scene);
 
-    engine::Canvas& canvas = Ui::createCanvas(scene, "ScreenCanvas", S::canvasSortOrder);
-    GameObject& root = canvas.gameObject();
+    engine::Canvas& canvas = ScreenKit::phoneCanvas(scene, "ScreenCanvas", S::canvasSortOrder);
+    GameObject& root = ScreenKit::safeArea(canvas).gameObject();
     result.canvas = root;
     root.addComponent<MenusAnimator>(); // the screen animation's events go to the animator's own object
 

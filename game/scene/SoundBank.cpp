@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -238,24 +239,32 @@ struct Bank {
     std::array<Clip, musicCount> loops;
 };
 
-const Bank& bank() {
-    static const Bank made = [] {
-        Bank b;
-        for (int i = 0; i < soundCount; ++i) {
-            b.effects[static_cast<std::size_t>(i)] = effect(static_cast<Sound>(i));
-        }
-        for (int i = 0; i < musicCount; ++i) {
-            b.loops[static_cast<std::size_t>(i)] = music(static_cast<Music>(i));
-        }
-        return b;
-    }();
+Bank makeBank() {
+    Bank b;
+    for (int i = 0; i < soundCount; ++i) {
+        b.effects[static_cast<std::size_t>(i)] = effect(static_cast<Sound>(i));
+    }
+    for (int i = 0; i < musicCount; ++i) {
+        b.loops[static_cast<std::size_t>(i)] = music(static_cast<Music>(i));
+    }
+    return b;
+}
+
+// The first call decides where the one synthesis of the run happens: on a thread of its own, or
+// (deferred) in whoever first waits for it.
+const std::shared_future<Bank>& bank(std::launch where) {
+    static const std::shared_future<Bank> made = std::async(where, makeBank).share();
     return made;
 }
 
 } // namespace
 
+void SoundBank::prepare() {
+    bank(std::launch::async);
+}
+
 void SoundBank::load(engine::Audio& audio) {
-    const Bank& b = bank();
+    const Bank& b = bank(std::launch::deferred).get();
     for (int i = 0; i < soundCount; ++i) {
         audio.addClip(std::string(Sounds::name(static_cast<Sound>(i))),
                       b.effects[static_cast<std::size_t>(i)]);

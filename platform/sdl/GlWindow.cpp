@@ -59,14 +59,14 @@ GlWindow::~GlWindow() {
     SDL_DestroyWindow(window_);
 }
 
-Letterbox GlWindow::letterbox() const {
+DrawableScreen GlWindow::drawableScreen(engine::SafeAreaInsets insets) const {
     int windowWidth = 0;
     int windowHeight = 0;
     int drawableWidth = 0;
     int drawableHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
-    return {windowWidth, windowHeight, drawableWidth, drawableHeight};
+    return {windowWidth, windowHeight, drawableWidth, drawableHeight, insets};
 }
 
 bool GlWindow::setVsync(bool on) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/DrawableScreen.h"
 
 #include <SDL.h>
 #include <memory>
@@ -21,8 +21,8 @@ public:
     bool desktopGl() const { return desktopGl_; }
     // The kind of context and the GL's own name, for the log.
     const std::string& description() const { return description_; }
-    // The game's area in the window as it is now.
-    Letterbox letterbox() const;
+    // The game's screen in the window as it is now, with these insets in window points.
+    DrawableScreen drawableScreen(engine::SafeAreaInsets insets) const;
     // Waits for the display's refresh on swap; false when the driver won't.
     bool setVsync(bool on);
     void swap() { SDL_GL_SwapWindow(window_); }

@@ -7,8 +7,8 @@
 namespace platform {
 
 namespace {
-// The bars beside the game's area on a window of another shape.
-constexpr float barGrey = 0.08F;
+// What shows where no camera draws.
+constexpr float emptyGrey = 0.08F;
 
 RenderQuality currentQuality() {
     const auto* renderer = glGetString(GL_RENDERER);
@@ -24,14 +24,14 @@ Renderer::Renderer(const std::filesystem::path& fontFolder)
     : quality_(currentQuality()), target_(quality_.samples),
       scene_(meshes_, textures_, quality_.shadowResolution), ui_(fontFolder, textures_) {}
 
-void Renderer::draw(engine::Scene& scene, const Letterbox& letterbox) {
-    const GLuint target = target_.begin(letterbox.drawableWidth(), letterbox.drawableHeight());
-    glViewport(0, 0, letterbox.drawableWidth(), letterbox.drawableHeight());
+void Renderer::draw(engine::Scene& scene, const DrawableScreen& drawableScreen) {
+    const GLuint target = target_.begin(drawableScreen.drawableWidth(), drawableScreen.drawableHeight());
+    glViewport(0, 0, drawableScreen.drawableWidth(), drawableScreen.drawableHeight());
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(barGrey, barGrey, barGrey, 1.0F);
+    glClearColor(emptyGrey, emptyGrey, emptyGrey, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Letterbox::Area& area = letterbox.area();
+    const DrawableScreen::Area& area = drawableScreen.area();
     if (area.width > 0 && area.height > 0) {
         scene_.draw(scene, area, target);
         ui_.draw(scene, area);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/FrameTarget.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/RenderQuality.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -25,7 +25,7 @@ class Renderer {
 public:
     explicit Renderer(const std::filesystem::path& fontFolder);
 
-    void draw(engine::Scene& scene, const Letterbox& letterbox);
+    void draw(engine::Scene& scene, const DrawableScreen& drawableScreen);
     // The window's back buffer after draw(), rows from the top down (for a PNG).
     static std::vector<std::uint8_t> readPixels(int width, int height);
     const RenderQuality& quality() const { return quality_; }

@@ -69,14 +69,14 @@ out vec4 fragColor;
 
 float sunlight() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-        }
-    }
+    // Four filtered taps half a texel apart: each compares four texels, together a 3x3 tent.
+    float h = 0.5 * uShadowTexel;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(h, -h), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-h, h), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(h, h), p.z));
     bool inside = p.z < 1.0 && all(greaterThan(p.xy, vec2(0.0))) && all(lessThan(p.xy, vec2(1.0)));
-    float lit = inside ? mix(1.0, sum / 9.0, uShadowStrength) : 1.0;
+    float lit = inside ? mix(1.0, sum / 4.0, uShadowStrength) : 1.0;
     // Fade out towards the shadow distance instead of ending on a line.
     float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, distance(vWorld, uCameraPosition));
     return mix(lit, 1.0, fade);
@@ -198,7 +198,7 @@ SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures, int shad
     depthViewProjection_ = depthOnly_.uniform("uViewProjection");
 }
 
-void SceneRenderer::draw(engine::Scene& scene, const Letterbox::Area& area, GLuint target) {
+void SceneRenderer::draw(engine::Scene& scene, const DrawableScreen::Area& area, GLuint target) {
     if (!surface_.valid()) {
         return;
     }
@@ -236,7 +236,7 @@ void SceneRenderer::collect(engine::Scene& scene) {
     }
 }
 
-void SceneRenderer::clear(const engine::Camera& camera, const Letterbox::Area& area) {
+void SceneRenderer::clear(const engine::Camera& camera, const DrawableScreen::Area& area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
     glDepthMask(GL_TRUE);
@@ -302,7 +302,7 @@ void SceneRenderer::renderShadows(const engine::Matrix4x4& lightViewProjection) 
 }
 
 void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camera,
-                               const Letterbox::Area& area, GLuint target) {
+                               const DrawableScreen::Area& area, GLuint target) {
     const float shadowDistance = scene.system<engine::RenderSettings>().shadowDistance;
     const Lighting light = lighting(scene, camera, shadowDistance);
     if (light.shadow) {
@@ -322,6 +322,10 @@ void SceneRenderer::drawCamera(engine::Scene& scene, const engine::Camera& camer
     const auto firstTransparent = std::stable_partition(
         visible_.begin(), visible_.end(), [](const Item* item) { return !item->material->transparent; });
     const engine::Vector3 eye = camera.transform().position();
+    // Opaque surfaces near to far: the depth test then spares the shading of most hidden pixels.
+    std::stable_sort(visible_.begin(), firstTransparent, [eye](const Item* a, const Item* b) {
+        return (a->bounds.center - eye).sqrMagnitude() < (b->bounds.center - eye).sqrMagnitude();
+    });
     std::stable_sort(firstTransparent, visible_.end(), [eye](const Item* a, const Item* b) {
         return (a->bounds.center - eye).sqrMagnitude() > (b->bounds.center - eye).sqrMagnitude();
     });

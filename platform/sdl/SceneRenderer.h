@@ -4,8 +4,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Mesh.h"
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/GlProgram.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/ParticleBatch.h"
 #include "platform/sdl/ShadowMap.h"
@@ -33,7 +33,7 @@ public:
     SceneRenderer(MeshCache& meshes, TextureCache& textures, int shadowResolution);
 
     // Draws into `target` (a framebuffer name, 0 for the window).
-    void draw(engine::Scene& scene, const Letterbox::Area& area, GLuint target);
+    void draw(engine::Scene& scene, const DrawableScreen::Area& area, GLuint target);
 
 private:
     // One sub-mesh of one renderer with its material.
@@ -79,7 +79,7 @@ private:
     };
 
     void collect(engine::Scene& scene);
-    void drawCamera(engine::Scene& scene, const engine::Camera& camera, const Letterbox::Area& area,
+    void drawCamera(engine::Scene& scene, const engine::Camera& camera, const DrawableScreen::Area& area,
                     GLuint target);
     Lighting lighting(engine::Scene& scene, const engine::Camera& camera, float shadowDistance);
     void renderShadows(const engine::Matrix4x4& lightViewProjection);
@@ -89,7 +89,7 @@ private:
     void drawItem(const Item& item);
     void drawParticles(engine::Scene& scene, const engine::Camera& camera,
                        const engine::Matrix4x4& viewProjection);
-    static void clear(const engine::Camera& camera, const Letterbox::Area& area);
+    static void clear(const engine::Camera& camera, const DrawableScreen::Area& area);
 
     MeshCache& meshes_;
     TextureCache& textures_;

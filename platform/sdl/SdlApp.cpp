@@ -70,7 +70,7 @@ public:
         haptics_.attach(services_);
         sound_.attach(scene.system<engine::Audio>());
         services_.setUrlOpener(openInBrowser);
-        const bool realTime = !options.screenshot && !options.measureSeconds;
+        const bool realTime = !options.screenshot && !options.measureSeconds && !options.fast;
         if (!window.setVsync(realTime) && realTime) {
             engine::Log::line("window: no vsync; pacing frames by the clock");
         }
@@ -90,6 +90,9 @@ private:
     bool pollEvents();
     void updateScreen();
     bool screenshotDue() const { return simulated_ + 1e-9 >= options_.screenshotAfter; }
+    bool simulatedFrames() const { return options_.screenshot || options_.fast; }
+    bool drawSkipped() const { return options_.fast && frames_ % SdlApp::fastDrawInterval != 0; }
+    int finish();
     int writeScreenshot();
     // One frame of game logic; its cost in seconds.
     double advance(Clock::time_point frameStart);
@@ -105,16 +108,17 @@ private:
     BackgroundPause pause_;
     SdlHaptics haptics_;
     SdlAudio sound_;
-    Letterbox letterbox_;
+    DrawableScreen drawableScreen_;
     FrameTimes times_;
     FramePacer pacer_;
     Clock::time_point lastFrame_;
     double simulated_ = 0.0;
     double firstFrame_ = 0.0;
+    long long frames_ = 0;
 };
 
 bool Loop::pollEvents() {
-    const bool followLifecycle = !options_.screenshot && !options_.measureSeconds;
+    const bool followLifecycle = !options_.screenshot && !options_.measureSeconds && !options_.fast;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
@@ -128,7 +132,7 @@ bool Loop::pollEvents() {
             pause_.paused()) {
             input_.releaseAll(scene_.input());
         }
-        if (!input_.handle(event, letterbox_, scene_.input())) {
+        if (!input_.handle(event, drawableScreen_, scene_.input())) {
             haptics_.handle(event, services_);
         }
     }
@@ -136,20 +140,23 @@ bool Loop::pollEvents() {
 }
 
 void Loop::updateScreen() {
-    letterbox_ = window_.letterbox();
-    const Letterbox::Area& area = letterbox_.area();
-    // A minimised window has no area; the game keeps laying out for the last real one.
+    drawableScreen_ =
+        window_.drawableScreen(options_.safeArea ? options_.safeArea->insets() : engine::SafeAreaInsets{});
+    const DrawableScreen::Area& area = drawableScreen_.area();
+    // A minimised window has no area; the game keeps laying out for the last real one. The desktop
+    // window stands in for a phone, so the monitor's density means nothing to it: none is given.
     if (area.width > 0 && area.height > 0) {
-        scene_.screen() = {area.width, area.height};
+        scene_.screen() = {area.width, area.height, drawableScreen_.insets()};
     }
 }
 
 int Loop::writeScreenshot() {
-    renderer_.draw(scene_, letterbox_);
-    const auto pixels = Renderer::readPixels(letterbox_.drawableWidth(), letterbox_.drawableHeight());
+    renderer_.draw(scene_, drawableScreen_);
+    const auto pixels =
+        Renderer::readPixels(drawableScreen_.drawableWidth(), drawableScreen_.drawableHeight());
     std::string error;
-    if (!PngWriter::write(*options_.screenshot, letterbox_.drawableWidth(), letterbox_.drawableHeight(),
-                          pixels, error)) {
+    if (!PngWriter::write(*options_.screenshot, drawableScreen_.drawableWidth(),
+                          drawableScreen_.drawableHeight(), pixels, error)) {
         std::fprintf(stderr, "recess: screenshot not written: %s\n", error.c_str());
         return 1;
     }
@@ -169,24 +176,32 @@ void Loop::pace() {
 
 double Loop::advance(Clock::time_point frameStart) {
     // Real frame lengths go in as they are: the engine's clock caps a long stall.
-    const double frameSeconds = options_.screenshot
+    const double frameSeconds = simulatedFrames()
                                     ? simulatedFrameSeconds
                                     : std::chrono::duration<double>(frameStart - lastFrame_).count();
     lastFrame_ = frameStart;
     const auto logicStart = Clock::now();
     engine::FrameLoop::advance(scene_, static_cast<float>(frameSeconds));
     simulated_ += frameSeconds;
+    ++frames_;
     return secondsSince(logicStart);
 }
 
 void Loop::present(Clock::time_point frameStart, double logicSeconds) {
-    renderer_.draw(scene_, letterbox_);
+    renderer_.draw(scene_, drawableScreen_);
     window_.swap();
     if (firstFrame_ == 0.0) {
         firstFrame_ = secondsSince(processStart);
     } else {
         times_.add(secondsSince(frameStart), logicSeconds);
     }
+}
+
+int Loop::finish() {
+    if (options_.measureSeconds) {
+        std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
+    }
+    return 0;
 }
 
 int Loop::run(const SdlApp::FrameHook& beforeFrame) {
@@ -200,7 +215,7 @@ int Loop::run(const SdlApp::FrameHook& beforeFrame) {
         const auto frameStart = Clock::now();
         updateScreen();
         if (!pollEvents() || (beforeFrame && !beforeFrame())) {
-            return 0;
+            return finish();
         }
         const double logic = advance(frameStart);
         if (options_.screenshot) {
@@ -209,15 +224,16 @@ int Loop::run(const SdlApp::FrameHook& beforeFrame) {
             }
             continue;
         }
-        present(frameStart, logic);
-        if (options_.measureSeconds) {
-            if (secondsSince(started) >= *options_.measureSeconds) {
-                std::printf("%s", times_.report(firstFrame_, peakResidentKilobytes()).c_str());
-                return 0;
-            }
+        if (drawSkipped()) {
             continue;
         }
-        pace();
+        present(frameStart, logic);
+        if (options_.measureSeconds && secondsSince(started) >= *options_.measureSeconds) {
+            return finish();
+        }
+        if (!options_.measureSeconds && !options_.fast) {
+            pace();
+        }
     }
 }
 

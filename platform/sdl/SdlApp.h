@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeAreaSource.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,9 +29,15 @@ public:
         std::optional<double> measureSeconds;
         // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
         std::filesystem::path fontFolder;
+        // Run fixed 1/60 s frames without waiting and draw one in `fastDrawInterval` (one a simulated
+        // second): many levels of play in little time, every set still drawn.
+        bool fast = false;
+        // The edges a notch or home indicator covers; none when not given.
+        std::shared_ptr<const SafeAreaSource> safeArea;
     };
     // Asked before every frame; answering false ends the run.
     using FrameHook = std::function<bool()>;
+    static constexpr int fastDrawInterval = 60;
 
     // Opens the window. Without a display (or GL) it prints one line saying so and gives nothing.
     static std::unique_ptr<SdlApp> open(const Options& options);
@@ -38,7 +46,8 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
 
     // Runs the scene until the window closes, Escape is pressed, the hook says stop, or the
-    // screenshot or measurement is done. The process exit code: 0, or 1 when the screenshot failed.
+    // screenshot or measurement is done; a measurement ended early still prints its figures. The process
+    // exit code: 0, or 1 when the screenshot failed.
     int run(engine::Scene& scene, const FrameHook& beforeFrame = {});
 
 private:

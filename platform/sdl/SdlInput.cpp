@@ -4,16 +4,16 @@
 
 namespace platform {
 
-bool SdlInput::handle(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input) {
+bool SdlInput::handle(const SDL_Event& event, const DrawableScreen& drawableScreen, engine::Input& input) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-        return handleMouse(event, letterbox, input);
+        return handleMouse(event, drawableScreen, input);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        return handleFinger(event, letterbox, input);
+        return handleFinger(event, drawableScreen, input);
     case SDL_KEYDOWN:
         return handleKey(event, input);
     default:
@@ -31,7 +31,8 @@ bool SdlInput::handleKey(const SDL_Event& event, engine::Input& input) {
     return true;
 }
 
-bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input) {
+bool SdlInput::handleMouse(const SDL_Event& event, const DrawableScreen& drawableScreen,
+                           engine::Input& input) {
     const bool fromTouch = event.type == SDL_MOUSEMOTION ? event.motion.which == SDL_TOUCH_MOUSEID
                                                          : event.button.which == SDL_TOUCH_MOUSEID;
     if (fromTouch) {
@@ -39,7 +40,7 @@ bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, e
     }
     if (event.type == SDL_MOUSEMOTION) {
         router_.mouseMove(
-            letterbox.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+            drawableScreen.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
             input);
         return true;
     }
@@ -47,7 +48,7 @@ bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, e
         return true;
     }
     const engine::Vector2 at =
-        letterbox.fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        drawableScreen.fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         router_.mouseDown(at, input);
     } else {
@@ -56,8 +57,9 @@ bool SdlInput::handleMouse(const SDL_Event& event, const Letterbox& letterbox, e
     return true;
 }
 
-bool SdlInput::handleFinger(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input) {
-    const engine::Vector2 at = letterbox.fromTouch(event.tfinger.x, event.tfinger.y);
+bool SdlInput::handleFinger(const SDL_Event& event, const DrawableScreen& drawableScreen,
+                            engine::Input& input) {
+    const engine::Vector2 at = drawableScreen.fromTouch(event.tfinger.x, event.tfinger.y);
     switch (event.type) {
     case SDL_FINGERDOWN:
         router_.fingerDown(event.tfinger.fingerId, at, input);

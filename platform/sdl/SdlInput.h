@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/PointerRouter.h"
 
 #include <SDL.h>
@@ -17,7 +17,7 @@ namespace platform {
 class SdlInput {
 public:
     // True when the event was pointer or touch input.
-    bool handle(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input);
+    bool handle(const SDL_Event& event, const DrawableScreen& drawableScreen, engine::Input& input);
     // Lets go of everything held, e.g. when the window loses the mouse or the game pauses.
     void releaseAll(engine::Input& input) { router_.releaseAll(input); }
 
@@ -26,8 +26,8 @@ public:
 
 private:
     static bool handleKey(const SDL_Event& event, engine::Input& input);
-    bool handleMouse(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input);
-    bool handleFinger(const SDL_Event& event, const Letterbox& letterbox, engine::Input& input);
+    bool handleMouse(const SDL_Event& event, const DrawableScreen& drawableScreen, engine::Input& input);
+    bool handleFinger(const SDL_Event& event, const DrawableScreen& drawableScreen, engine::Input& input);
 
     PointerRouter router_;
 };

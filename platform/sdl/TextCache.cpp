@@ -1,6 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
 #include "engine/log/Log.h"
+#include "platform/sdl/LineBreaker.h"
 
 #include <algorithm>
 #include <functional>
@@ -41,9 +42,19 @@ const TextCache::Picture& TextCache::picture(const Key& key) {
     return order_.front().picture;
 }
 
+// Our own line breaks (no word alone on the last line), the same with either rasteriser.
+std::string TextCache::brokenLines(const Key& key, int pixelSize) const {
+    if (key.wrapWidth <= 0) {
+        return key.text;
+    }
+    return LineBreaker::joined(LineBreaker::lines(key.text, key.wrapWidth, [&](const std::string& piece) {
+        return rasteriser_.width(piece, pixelSize, key.bold);
+    }));
+}
+
 TextCache::Picture TextCache::rasterise(const Key& key) const {
-    const auto bitmap = rasteriser_.rasterise(key.text, std::min(key.pixelSize, maximumPixelSize), key.bold,
-                                              key.wrapWidth, key.align);
+    const int pixelSize = std::min(key.pixelSize, maximumPixelSize);
+    const auto bitmap = rasteriser_.rasterise(brokenLines(key, pixelSize), pixelSize, key.bold, key.align);
     if (!bitmap) {
         return {};
     }

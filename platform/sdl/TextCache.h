@@ -57,6 +57,7 @@ private:
     };
     using Order = std::list<Entry>;
 
+    std::string brokenLines(const Key& key, int pixelSize) const;
     Picture rasterise(const Key& key) const;
     void evict();
 

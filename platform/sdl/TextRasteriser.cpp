@@ -37,6 +37,13 @@ struct TextRasteriser::Fonts {
     TTF_Font* regular = nullptr;
     TTF_Font* bold = nullptr;
     bool ownsTtf = false;
+
+    // The face at this size: SDL_ttf keeps one size per font, set before each use.
+    TTF_Font* sized(int pixelSize, bool isBold) const {
+        TTF_Font* font = isBold ? bold : regular;
+        TTF_SetFontSize(font, pixelSize);
+        return font;
+    }
 };
 
 TextRasteriser::TextRasteriser(const std::filesystem::path& fontFolder) : fonts_(std::make_unique<Fonts>()) {
@@ -67,14 +74,19 @@ bool TextRasteriser::ready() const {
     return fonts_->regular != nullptr && fonts_->bold != nullptr;
 }
 
+int TextRasteriser::width(const std::string& text, int pixelSize, bool bold) const {
+    int width = 0;
+    TTF_SizeUTF8(fonts_->sized(pixelSize, bold), text.c_str(), &width, nullptr);
+    return width;
+}
+
 std::optional<TextRasteriser::Bitmap> TextRasteriser::rasterise(const std::string& text, int pixelSize,
-                                                                bool bold, int wrapWidth,
-                                                                LineAlign align) const {
-    TTF_Font* font = bold ? fonts_->bold : fonts_->regular;
-    TTF_SetFontSize(font, pixelSize);
+                                                                bool bold, LineAlign align) const {
+    TTF_Font* font = fonts_->sized(pixelSize, bold);
     TTF_SetFontWrappedAlign(font, ttfAlign(align));
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                           static_cast<Uint32>(wrapWidth));
+    // A wrap width of 0: SDL_ttf breaks at line feeds only.
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     SDL_Surface* surface =
         rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     SDL_FreeSurface(rendered);

@@ -28,9 +28,10 @@ public:
     TextRasteriser& operator=(const TextRasteriser&) = delete;
 
     bool ready() const;
-    // `wrapWidth` in pixels, 0 breaks lines only at line feeds; nothing (logged) when it does not render.
-    std::optional<Bitmap> rasterise(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                    LineAlign align) const;
+    // The width in pixels of one line of text, as rasterise() would draw it.
+    int width(const std::string& text, int pixelSize, bool bold) const;
+    // Lines break at line feeds only; nothing (logged) when it does not render.
+    std::optional<Bitmap> rasterise(const std::string& text, int pixelSize, bool bold, LineAlign align) const;
 
 private:
     struct Fonts;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -162,7 +163,7 @@ UiRenderer::Placement UiRenderer::placeText(int alignment, engine::Vector2 rect,
     return {{x, y}, size};
 }
 
-void UiRenderer::draw(engine::Scene& scene, const Letterbox::Area& area) {
+void UiRenderer::draw(engine::Scene& scene, const DrawableScreen::Area& area) {
     if (!program_.valid()) {
         return;
     }
@@ -195,6 +196,7 @@ void UiRenderer::drawGraphic(const engine::Graphic& graphic) {
     const auto* text = dynamic_cast<const engine::Text*>(&graphic);
     const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic);
     const auto* shadow = graphic.gameObject().getComponent<engine::Shadow>();
+    const auto* outline = graphic.gameObject().getComponent<engine::Outline>();
     const auto drawWith = [&](const Quad& quad, engine::Color c) {
         if (image != nullptr) {
             drawImage(*image, quad, c);
@@ -204,11 +206,22 @@ void UiRenderer::drawGraphic(const engine::Graphic& graphic) {
             drawRawImage(*raw, quad, c);
         }
     };
+    const auto moved = [&](float x, float y) {
+        const engine::Vector3 by = rect->localToScreenMatrix().multiplyVector({x, y, 0.0F});
+        return offset(corners, {by.x, by.y});
+    };
     if (shadow != nullptr && shadow->enabled()) {
-        const engine::Vector3 by = rect->localToScreenMatrix().multiplyVector(
-            {shadow->effectDistance.x, shadow->effectDistance.y, 0.0F});
-        drawWith(offset(corners, {by.x, by.y}),
+        drawWith(moved(shadow->effectDistance.x, shadow->effectDistance.y),
                  shadow->effectColor.withAlpha(shadow->effectColor.a * color.a));
+    }
+    if (outline != nullptr && outline->enabled()) {
+        const float d = outline->effectDistance;
+        const engine::Color edge = outline->effectColor.withAlpha(outline->effectColor.a * color.a);
+        const std::array<engine::Vector2, 8> around{
+            {{-d, -d}, {0.0F, -d}, {d, -d}, {-d, 0.0F}, {d, 0.0F}, {-d, d}, {0.0F, d}, {d, d}}};
+        for (const engine::Vector2 by : around) {
+            drawWith(moved(by.x, by.y), edge);
+        }
     }
     drawWith(corners, color);
 }

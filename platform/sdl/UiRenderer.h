@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/GlProgram.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TextCache.h"
 
 #include <array>
@@ -32,7 +32,7 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void draw(engine::Scene& scene, const Letterbox::Area& area);
+    void draw(engine::Scene& scene, const DrawableScreen::Area& area);
 
     // Where a text's picture goes inside its rectangle, as fractions of the rectangle (0 to 1 from the
     // bottom-left corner): the picture's lower-left corner and its size.

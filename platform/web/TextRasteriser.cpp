@@ -10,29 +10,26 @@
 namespace platform {
 namespace {
 
-// Lines are broken at line feeds, then at spaces to fit `wrap` pixels (0: no wrapping), and spaced
-// as the font asks, as SDL_ttf does. The coverage is left in memory the caller frees, `size` gets
-// its width and height; nothing when the text is empty or too large for a canvas.
+// The page's canvas for texts, set to a face and size.
 // clang-format off
-EM_JS(unsigned char*, recessRasteriseText, (const char* text, int pixels, int bold, int wrap, int align, int* size), {
+EM_JS(void, recessTextFont, (int pixels, int bold), {
     const canvas = Module.recessTextCanvas || (Module.recessTextCanvas = document.createElement("canvas"));
-    const context = canvas.getContext("2d", {willReadFrequently: true});
-    const font = (bold ? "bold " : "") + pixels + "px Recess";
-    context.font = font;
-    const lines = [];
-    for (const paragraph of UTF8ToString(text).split("\n")) {
-        let line = "";
-        for (const word of paragraph.split(" ")) {
-            const longer = line === "" ? word : line + " " + word;
-            if (wrap > 0 && line !== "" && context.measureText(longer).width > wrap) {
-                lines.push(line);
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines.push(line);
-    }
+    Module.recessTextContext = Module.recessTextContext || canvas.getContext("2d", {willReadFrequently: true});
+    Module.recessTextContext.font = (bold ? "bold " : "") + pixels + "px Recess";
+});
+
+EM_JS(int, recessTextWidth, (const char* text), {
+    return Math.ceil(Module.recessTextContext.measureText(UTF8ToString(text)).width);
+});
+
+// In the font last set: lines are broken at line feeds only and spaced as the font asks, as SDL_ttf does. The coverage is
+// left in memory the caller frees, `size` gets its width and height; nothing when the text is too
+// large for a canvas.
+EM_JS(unsigned char*, recessRasteriseText, (const char* text, int pixels, int align, int* size), {
+    const canvas = Module.recessTextCanvas;
+    const context = Module.recessTextContext;
+    const font = context.font;
+    const lines = UTF8ToString(text).split("\n");
     const metrics = context.measureText("Hg");
     const ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixels * 0.93);
     const lineHeight = ascent + Math.ceil(metrics.fontBoundingBoxDescent || pixels * 0.24);
@@ -95,12 +92,16 @@ bool TextRasteriser::ready() const {
     return fonts_->loaded;
 }
 
+int TextRasteriser::width(const std::string& text, int pixelSize, bool bold) const {
+    recessTextFont(pixelSize, bold ? 1 : 0);
+    return recessTextWidth(text.c_str());
+}
+
 std::optional<TextRasteriser::Bitmap> TextRasteriser::rasterise(const std::string& text, int pixelSize,
-                                                                bool bold, int wrapWidth,
-                                                                LineAlign align) const {
+                                                                bool bold, LineAlign align) const {
+    recessTextFont(pixelSize, bold ? 1 : 0);
     int size[2] = {0, 0};
-    unsigned char* alpha =
-        recessRasteriseText(text.c_str(), pixelSize, bold ? 1 : 0, wrapWidth, alignIndex(align), size);
+    unsigned char* alpha = recessRasteriseText(text.c_str(), pixelSize, alignIndex(align), size);
     if (alpha == nullptr) {
         engine::Log::line("text '" + text + "' does not render");
         return std::nullopt;

@@ -52,7 +52,7 @@ public:
 
 private:
     testing_support::GameHarness& harness_;
-    platform::Letterbox box_{540, 960, 1080, 1920};
+    platform::DrawableScreen box_{540, 960, 1080, 1920};
     platform::SdlInput sdl_;
 };
 

@@ -68,7 +68,7 @@ void expectSame(const Frame& a, const Frame& b) {
 
 // A 540 x 960 window on a display with two pixels a point: the game's screen is 1080 x 1920.
 struct SdlInputTest : ::testing::Test {
-    platform::Letterbox box{540, 960, 1080, 1920};
+    platform::DrawableScreen box{540, 960, 1080, 1920};
     platform::SdlInput sdl;
     engine::Input fed;
 
@@ -148,15 +148,14 @@ TEST_F(SdlInputTest, TheFirstFingerDrivesThePointerAndLaterOnesOnlyTouch) {
     EXPECT_EQ(f.touches[1].fingerId, 0);
 }
 
-TEST_F(SdlInputTest, PointsOutsideTheGameAreaStayOnItsEdge) {
-    // A wide window: the 9:16 area is 540 wide in the middle of 1080 pixels.
-    box = platform::Letterbox(1080, 960, 1080, 960);
-    send(mouseMotion(100, 2000));
+TEST_F(SdlInputTest, AWideWindowIsTheGameToItsSidesAndPointsOutsideStayOnItsEdge) {
+    box = platform::DrawableScreen(1080, 960, 1080, 960);
+    send(mouseMotion(-100, 2000));
     EXPECT_EQ(frameOf(fed).position, (Vector2{0, 0}));
-    send(mouseMotion(1000, -5));
-    EXPECT_EQ(frameOf(fed).position, (Vector2{540, 960}));
-    send(mouseMotion(540, 480));
-    EXPECT_EQ(frameOf(fed).position, (Vector2{270, 480}));
+    send(mouseMotion(1200, -5));
+    EXPECT_EQ(frameOf(fed).position, (Vector2{1080, 960}));
+    send(mouseMotion(100, 480));
+    EXPECT_EQ(frameOf(fed).position, (Vector2{100, 480}));
 }
 
 TEST_F(SdlInputTest, ReleaseAllLetsGoOfTheMouseAndEveryFinger) {

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "platform/sdl/SdlApp.h"
@@ -129,7 +130,8 @@ struct Gallery {
 std::optional<PngImage> shoot(engine::Scene& scene, int width, int height, const std::string& name) {
     const auto file = std::filesystem::temp_directory_path() / ("recess-" + name + ".png");
     auto app = platform::SdlApp::open({width, height, file, 0.1, std::nullopt,
-                                       std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts"});
+                                       std::filesystem::path(RECESS_SOURCE_DIR) / "assets" / "fonts", false,
+                                       nullptr});
     if (!app) {
         return std::nullopt;
     }
@@ -191,18 +193,20 @@ TEST(WindowRender, DrawsSpritesFillsAndText) {
     EXPECT_GT(white, 1500);
 }
 
-TEST(WindowRender, AWideWindowShowsTheGameBetweenBars) {
+TEST(WindowRender, AWideWindowIsFilledByTheGameToItsEdges) {
     Gallery gallery;
-    const auto image = shoot(gallery.scene, 800, 960, "letterbox");
+    const auto image = shoot(gallery.scene, 800, 960, "wide");
     if (!image) {
         GTEST_SKIP() << "no display";
     }
-    EXPECT_EQ(gallery.scene.screen().width, 540);
+    EXPECT_EQ(gallery.scene.screen().width, 800);
     EXPECT_EQ(gallery.scene.screen().height, 960);
-    EXPECT_TRUE(near(image->at(10, 480), Color{0.08F, 0.08F, 0.08F}));
-    EXPECT_TRUE(near(image->at(790, 480), Color{0.08F, 0.08F, 0.08F}));
-    EXPECT_TRUE(near(image->at(400 + 230, 10), sky)) << describe(image->at(630, 10));
-    EXPECT_TRUE(gold(image->at(130 + 75, 75))) << "the interface moves in too";
+    EXPECT_TRUE(near(image->at(5, 10), sky)) << describe(image->at(5, 10));
+    EXPECT_TRUE(near(image->at(795, 10), sky)) << describe(image->at(795, 10));
+    const engine::Rect coin = gallery.scene.find("Coin")->getComponent<engine::RectTransform>()->screenRect();
+    const engine::Vector2 centre = coin.center();
+    EXPECT_LT(centre.x, 200.0F) << "the interface keeps to the window's corner";
+    EXPECT_TRUE(gold(image->at(static_cast<int>(centre.x), image->height - 1 - static_cast<int>(centre.y))));
 }
 
 // Every sprite of engine/ui/Sprites.h in a grid of 100-pixel images on a plain background.

@@ -13,7 +13,7 @@ if ! "$recess" --headless --bot --levels 3 --config "$work/settings.json" --data
     >"$work/out" 2>"$work/err"; then
   echo "the bot did not get past the consent menu:"; cat "$work/err"; exit 1
 fi
-lines=$(grep -c '^level [0-9]* minigame [0-9]* \(won\|lost\|skipped\) coins [0-9]*$' "$work/out" || true)
+lines=$(grep -c '^level [0-9]* minigame [0-9]* \(won\|lost\|skipped\) coins [0-9]* seconds [0-9]*\.[0-9][0-9]$' "$work/out" || true)
 [[ $lines -eq 3 ]] || { echo "$lines level lines, expected 3:"; cat "$work/out"; exit 1; }
 consent=$(sqlite3 "$work/data/settings.db" "select value from settings where key='gdprConsent'")
 [[ $consent == 1 ]] || { echo "gdprConsent is '$consent', expected 1"; exit 1; }

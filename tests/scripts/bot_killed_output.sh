@@ -26,7 +26,7 @@ pid=
 
 printed=$(level_lines)
 (( printed >= wanted )) || { echo "$printed level lines on the output of a running bot"; exit 1; }
-torn=$(grep -vc '^level [0-9]* minigame [0-9]* \(won\|lost\|skipped\) coins [0-9]*$' "$work/out" || true)
+torn=$(grep -vc '^level [0-9]* minigame [0-9]* \(won\|lost\|skipped\) coins [0-9]* seconds [0-9]*\.[0-9][0-9]$' "$work/out" || true)
 [[ $torn -eq 0 && $(tail -c 1 "$work/out" | od -An -c | tr -d ' ') == '\n' ]] ||
   { echo "a line is not whole:"; tail -3 "$work/out"; exit 1; }
 advanced=$(grep -c ' \(won\|skipped\) coins ' "$work/out" || true)

@@ -17,7 +17,7 @@ for seed in 1 2 3; do
   [[ $summary =~ ^levels\ $levels\ won\ ([0-9]+)\ lost\ ([0-9]+)\ simulated_seconds\ ([0-9]+)$ ]] || {
     echo "seed $seed: bad summary: $summary"; exit 1; }
   won=${BASH_REMATCH[1]}
-  lines=$(grep -c '^level [0-9]* minigame [0-9] \(won\|lost\|skipped\) coins [0-9]*$' "$out")
+  lines=$(grep -c '^level [0-9]* minigame [0-9] \(won\|lost\|skipped\) coins [0-9]* seconds [0-9]*\.[0-9][0-9]$' "$out")
   [[ $lines -eq $levels ]] || { echo "seed $seed: $lines level lines, expected $levels"; exit 1; }
   last_coins=$(grep '^level ' "$out" | tail -1 | awk '{print $7}')
   stored_level=$(sqlite3 "$data/settings.db" "select value from settings where key='currentLevel'")

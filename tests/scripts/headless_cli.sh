@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --help lists the flags, a headless run of a few seconds exits cleanly and keeps
-# its progress in the data folder, a bad flag is refused, and --minigame plays one mini-game by name
-# or id with the progress kept.
+# its progress in the data folder, a bad flag is refused, --minigame plays one mini-game by name
+# or id with the progress kept, and --safe-area and --screen take only what they describe.
 set -euo pipefail
 recess=$1
 work=$(mktemp -d)
@@ -34,4 +34,14 @@ for room in 0 3 x; do
   fi
 done
 "$recess" --headless --seconds 0 --shop 2 --shop-panel --data-dir "$work/shop"
+"$recess" --help | grep -q -- "--safe-area T,R,B,L"
+"$recess" --headless --seconds 0 --safe-area 141,0,102,0 --screen win --data-dir "$work/insets"
+for insets in 1,2,3 1,2,3,-4 a,b,c,d 1,2,3,4,5; do
+  if "$recess" --headless --seconds 0 --safe-area "$insets" --data-dir "$work/insets" 2>/dev/null; then
+    echo "--safe-area $insets was accepted"; exit 1
+  fi
+done
+if "$recess" --headless --seconds 0 --screen shop --data-dir "$work/insets" 2>/dev/null; then
+  echo "--screen shop was accepted"; exit 1
+fi
 echo "command line ok"

@@ -38,11 +38,11 @@ stored() {
                 coalesce((select cast(value as integer) from settings where key='coins0'), 0)"
 }
 
-# Moves level and coins on by one printed line: "level N minigame M won|lost|skipped coins C". A line
-# that does not follow from the state before it fails the round.
+# Moves level and coins on by one printed line: "level N minigame M won|lost|skipped coins C seconds S".
+# A line that does not follow from the state before it fails the round.
 follow() {
     local line=$1
-    [[ $line =~ ^level\ ([0-9]+)\ minigame\ [0-8]\ (won|lost|skipped)\ coins\ ([0-9]+)$ ]] ||
+    [[ $line =~ ^level\ ([0-9]+)\ minigame\ [0-8]\ (won|lost|skipped)\ coins\ ([0-9]+)\ seconds\ [0-9]+\.[0-9]{2}$ ]] ||
         fail "not a level line: $line"
     local number=${BASH_REMATCH[1]} outcome=${BASH_REMATCH[2]} now=${BASH_REMATCH[3]}
     ((number == level + 1)) || fail "'$line' after $level levels done"

@@ -15,7 +15,7 @@ declare -A allowed=(
   [game/flow]="engine/ game/common/ game/services/ game/flow/"
   [game/kidroom]="engine/ game/common/ game/services/ game/flow/ game/kit/ game/kidroom/"
   [game/rewards]="engine/ game/common/ game/services/ game/flow/ game/kit/ game/kidroom/ game/rewards/"
-  [game/bot]="engine/ game/common/ game/flow/ game/bot/"
+  [game/bot]="engine/ game/common/ game/flow/ game/kidroom/ game/rewards/ game/bot/"
   [game/minigames]="engine/ game/common/ game/services/ game/flow/ game/bot/ game/kit/ game/rewards/ game/minigames/"
   [game/scene]="engine/ game/"
 )

@@ -55,6 +55,7 @@ void GameHarness::buildScene() {
     scene_ = std::make_unique<engine::Scene>(options_.seed);
     engine::Scene::setCurrent(scene_.get());
     scene_->setStore(*store_);
+    scene_->screen() = options_.screen;
     if (options_.buildGame) {
         game::GameScene::build(*scene_, settings_, options_.miniGames);
     }

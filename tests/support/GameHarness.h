@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Vector2.h"
 #include "engine/store/SettingsStore.h"
 #include "game/minigames/MiniGames.h"
@@ -25,6 +26,8 @@ public:
         std::filesystem::path storeFolder{};
         float frameSeconds = 1.0F / 60.0F;
         std::vector<game::MiniGameListing> miniGames = game::MiniGames::all();
+        // The phone's screen: size, safe-area insets and density, as the platform would report them.
+        engine::Screen screen{};
     };
 
     GameHarness();
@@ -52,6 +55,8 @@ public:
     // Steps frames until `done` holds or `limitSeconds` pass; true when it held.
     bool runUntil(const std::function<bool()>& done, double limitSeconds);
 
+    // Turns the phone or puts the game on another one; the layout follows at the next frame.
+    void setScreen(const engine::Screen& screen) { scene_->screen() = screen; }
     engine::Vector2 screenCenter() const;
     void tap(engine::Vector2 at);
     void hold(engine::Vector2 at, double simulated);

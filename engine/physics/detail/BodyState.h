@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <cstdint>
 #include <vector>
 
 namespace engine::detail {
@@ -35,7 +36,8 @@ struct BodyState {
     Pose frame;
     Vector3 unitInertia{1, 1, 1}; // principal inertia for a mass of 1
     ObjectTag tag;
-    Pose synced; // the transform's placement when the body last matched it
+    Pose synced;                // the transform's placement when the body last matched it
+    std::uint64_t syncedAt = 0; // Transform::changeCount() when it was last matched to its transform
     bool writtenAsleep = false;
     Vector3 velocityBeforeStep;
 };

@@ -27,8 +27,9 @@ struct ColliderState {
     std::unique_ptr<btCollisionShape> bulletShape;
     std::unique_ptr<btCollisionObject> object; // static solids and triggers have their own
     ObjectTag tag;
-    Vector3 builtScale; // the lossy scale the shape was built for
-    Pose placement;     // world pose (own object) or pose in the body's frame (other object)
+    Vector3 builtScale;         // the lossy scale the shape was built for
+    Pose placement;             // world pose (own object) or pose in the body's frame (other object)
+    std::uint64_t syncedAt = 0; // Transform::changeCount() when it was last matched to its transform
 };
 
 } // namespace engine::detail

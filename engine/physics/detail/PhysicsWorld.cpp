@@ -412,11 +412,14 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::syncBody(Rigidbody& body) {
     BodyState& b = state(body);
-    const Pose pose = Pose::of(body.transform());
-    if (pose != b.synced) {
-        // A kinematic body follows; a dynamic one moved by hand is teleported there.
-        placeBody(body, pose, !b.kinematic);
-        b.body.activate(true);
+    if (body.transform().movedSince(b.syncedAt)) {
+        b.syncedAt = Transform::changeCount();
+        const Pose pose = Pose::of(body.transform());
+        if (pose != b.synced) {
+            // A kinematic body follows; a dynamic one moved by hand is teleported there.
+            placeBody(body, pose, !b.kinematic);
+            b.body.activate(true);
+        }
     }
     const int layer = CollisionFilter::layerIndex(body.gameObject().layer());
     if (layer != b.tag.layer) {
@@ -427,10 +430,13 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::syncCollider(Collider& collider) {
-    if (state(collider).object) {
-        syncOwnObject(collider);
-    } else {
-        syncPart(collider);
+    ColliderState& s = state(collider);
+    if (collider.transform().movedSince(s.syncedAt)) {
+        s.syncedAt = Transform::changeCount();
+        s.object ? syncOwnObject(collider) : syncPart(collider);
+    }
+    if (s.object) {
+        syncLayer(collider);
     }
 }
 
@@ -457,6 +463,10 @@ void PhysicsWorld::syncOwnObject(Collider& collider) {
             wakeTouching(collider);
         }
     }
+}
+
+void PhysicsWorld::syncLayer(Collider& collider) {
+    ColliderState& s = state(collider);
     const int layer = CollisionFilter::layerIndex(collider.gameObject().layer());
     if (layer != s.tag.layer) {
         s.tag.layer = layer;
@@ -487,11 +497,28 @@ void PhysicsWorld::writeBack() {
             continue;
         }
         b.writtenAsleep = asleep;
-        const Pose pose = fromBullet(b.body.getWorldTransform()) * b.frame.inverse();
-        Transform& t = rb->transform();
-        t.setPosition(pose.position);
-        t.setRotation(pose.rotation.normalized());
-        b.synced = Pose::of(t);
+        writeBack(*rb);
+    }
+}
+
+void PhysicsWorld::writeBack(Rigidbody& body) {
+    BodyState& b = state(body);
+    Transform& t = body.transform();
+    // Unless a body further up was just written back, the body and the solids on its own object
+    // match what is written here; whatever else sits below it is looked at again at the next sync.
+    const bool matched = !t.movedSince(b.syncedAt);
+    const Pose pose = fromBullet(b.body.getWorldTransform()) * b.frame.inverse();
+    t.setPosition(pose.position);
+    t.setRotation(pose.rotation.normalized());
+    b.synced = Pose::of(t);
+    if (!matched) {
+        return;
+    }
+    b.syncedAt = Transform::changeCount();
+    for (Collider* c : b.solids) {
+        if (onObjectOf(*c, body)) {
+            state(*c).syncedAt = b.syncedAt;
+        }
     }
 }
 

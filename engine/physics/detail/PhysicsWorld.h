@@ -43,7 +43,8 @@ public:
     void reconfigure(Rigidbody& body, bool motionSwitched);
 
     void step(float dt);
-    // Brings the world in line with the transforms (done before every step and every query).
+    // Brings the world in line with the transforms (done before every step and every query); only
+    // what moved since it was last matched is worked out again.
     void syncTransforms();
 
     Vector3 gravity() const { return gravity_; }
@@ -74,11 +75,13 @@ private:
     void syncBody(Rigidbody& body);
     void syncCollider(Collider& collider);
     void syncOwnObject(Collider& collider);
+    void syncLayer(Collider& collider);
     void syncPart(Collider& collider);
     void readd(btCollisionObject& object);
     void readdAll();
     void wakeTouching(const Collider& collider);
     void writeBack();
+    void writeBack(Rigidbody& body);
 
     CollisionFilter filter_; // before the world, which keeps a pointer to it
     ContactTracker contacts_;

@@ -453,8 +453,9 @@ BuiltSet buildSet(Scene& scene, Transform& parent, PlankManager& manager, std::s
 }
 
 void buildHint(Transform& interface, PlankManager& manager) {
-    auto& panel = engine::Ui::createPanel(interface, "PlankHint",
-                                          engine::Ui::at({0.5F, 0.74F}, {0, 0}, {860.0F, 150.0F}));
+    auto& panel = engine::Ui::createPanel(
+        interface, "PlankHint",
+        engine::Ui::at({0.5F, 0.68F}, {0, 0}, {860.0F, 150.0F})); // under the backpack
     engine::Ui::createImage(panel.transform(), "PlankHintBack", engine::Ui::stretch(),
                             Color::hex(0x2B2B30, 0.75F), "rounded");
     engine::Ui::createText(panel.transform(), "PlankHintText", engine::Ui::stretch(),

@@ -8,9 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/flow/Follow3D.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/SceneryDice.h"
+#include "game/kit/ScreenKit.h"
+#include "game/kit/ScreenStyle.h"
 #include "game/minigames/railvex/CarMaterial.h"
 #include "game/minigames/railvex/ObstacleCollider.h"
 #include "game/minigames/railvex/ObstacleHit.h"
@@ -47,6 +50,10 @@ constexpr float gateOpenDelay = 1.6F;     // then the barrier needs about 0.6 s 
 constexpr float crossingHalfWidth = 14.0F;
 constexpr float crossingFirstHalfWidth = 7.0F;
 constexpr float runIn = 25.0F; // track behind the start point
+// The heat gauge on the console, in its local units.
+constexpr float gaugeCentreX = 0.5F;
+constexpr float gaugeLength = 0.84F;
+constexpr float gaugeLeft = gaugeCentreX - gaugeLength * 0.5F;
 
 const Color grass = Color::hex(0x8CCB6A);
 const Color grassDark = Color::hex(0x6FB457);
@@ -369,6 +376,30 @@ GameObject& buildLocomotive(Scene& scene, Transform& train, RailvexManager& mana
     return body;
 }
 
+// The heat gauge: a fill that rises from the left as the engine heats, amber, then red in the zone
+// where "Too hot!" comes up, which a red mark above it shows from the start. The manager scales the
+// dark cover over the part not yet reached: full length when cold, nothing when overheated.
+void buildHeatGauge(Scene& scene, Transform& console, RailvexManager& manager) {
+    Transform* c = &console;
+    Props::shape(scene, c, "GaugeFrame", Shape::RoundedBox, {gaugeCentreX, 0.0F, 0.0F}, {1.0F, 0.34F, 0.12F},
+                 Color::hex(0x2B2B30));
+    const float coolLength = gaugeLength * RailvexManager::cautionLevel;
+    const float hotLength = gaugeLength - coolLength;
+    Props::box(scene, c, "HeatCool", {gaugeLeft + coolLength * 0.5F, 0.0F, -0.07F}, {coolLength, 0.2F, 0.02F},
+               Color::hex(0xFFB545));
+    Props::box(scene, c, "HeatHot", {gaugeLeft + coolLength + hotLength * 0.5F, 0.0F, -0.07F},
+               {hotLength, 0.2F, 0.02F}, Color::hex(0xE5484D));
+    Props::box(scene, c, "HotZoneMark", {gaugeLeft + coolLength + hotLength * 0.5F, 0.14F, -0.07F},
+               {hotLength, 0.04F, 0.02F}, Color::hex(0xFF5A5F));
+    // The cover's pivot sits at the hot end; its z points left on screen, so it shrinks towards the end.
+    GameObject& coverPivot =
+        Props::group(scene, c, "TemperaturePivot", {gaugeLeft + gaugeLength, 0.0F, -0.09F}, {0, -90.0F, 0});
+    Props::box(scene, &coverPivot.transform(), "TemperatureBar", {0, 0, gaugeLength * 0.5F},
+               {0.02F, 0.2F, gaugeLength}, Color::hex(0x44444C));
+    manager.temperatureObj = coverPivot;
+    Props::group(scene, c, "HeatLabelAnchor", {gaugeCentreX, 0.3F, 0.0F});
+}
+
 void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, RailvexBuilder::Result& result) {
     GameObject& console = Props::group(scene, &camera, "LeverConsole", {0, -1.75F, 4.6F}, {-18.0F, 0, 0});
     Transform* c = &console.transform();
@@ -380,13 +411,7 @@ void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, Rail
     Props::shape(scene, &leverPivot.transform(), "Knob", Shape::Sphere, {0, 0.72F, 0}, {0.2F, 0.2F, 0.2F},
                  Color::hex(0xE5484D));
     manager.leverObject = leverPivot;
-    Props::shape(scene, c, "GaugeFrame", Shape::RoundedBox, {0.5F, 0.0F, 0.0F}, {1.0F, 0.3F, 0.12F},
-                 Color::hex(0x2B2B30));
-    // The bar is scaled along its pivot's z; the pivot's z points right on screen.
-    GameObject& barPivot = Props::group(scene, c, "TemperaturePivot", {0.08F, 0.0F, -0.05F}, {0, 90.0F, 0});
-    Props::box(scene, &barPivot.transform(), "TemperatureBar", {0, 0, 0.42F}, {0.2F, 0.2F, 0.84F},
-               Color::hex(0x5BC0EB));
-    manager.temperatureObj = barPivot;
+    buildHeatGauge(scene, *c, manager);
     GameObject& hint = Props::group(scene, c, "HandHint", {-0.55F, 0.2F, -0.3F});
     Props::shape(scene, &hint.transform(), "Finger", Shape::Capsule, {0.15F, 0.25F, 0}, {0.14F, 0.18F, 0.14F},
                  Color::hex(0xF6C9A8));
@@ -398,6 +423,16 @@ void buildConsole(Scene& scene, Transform& camera, RailvexManager& manager, Rail
     result.console = console;
     result.handTutorial = hint;
     result.handTutorialX = hintTall;
+}
+
+// "HEAT" over the gauge, wherever the camera's console shows it on this screen.
+void buildHeatLabel(engine::Transform& interfaceRoot, const GameObject& console) {
+    engine::Text& label =
+        ScreenKit::label(interfaceRoot, "HeatLabel", engine::Ui::at({0.5F, 0.5F}, {}, {240.0F, 56.0F}),
+                         "HEAT", ScreenStyle::smallFont, Color::white(), true);
+    ScreenKit::outline(label.gameObject());
+    auto& follow = label.gameObject().addComponent<Follow3D>();
+    follow.objectToFollow = console.transform().find("HeatLabelAnchor")->gameObject();
 }
 
 void buildWarning(engine::Transform& interfaceRoot, RailvexManager& manager) {
@@ -439,6 +474,7 @@ RailvexBuilder::Result RailvexBuilder::build(Scene& scene, Transform& camera, Tr
 
     auto& interface = engine::Ui::createPanel(interfaceRoot, "RailvexInterface");
     buildWarning(interface.transform(), manager);
+    buildHeatLabel(interface.transform(), *result.console);
 
     GameObject& marker = Props::group(scene, &set.transform(), "CameraTall", {15.0F, trackY + 9.5F, -5.5F});
     result.set = set;

@@ -24,7 +24,6 @@ using engine::Mathf;
 namespace {
 constexpr float stopFraction = 0.05F; // of maxSpeed and of the lever: the train counts as stopped
 constexpr float shakeFraction = 0.2F; // of maxSpeed: the body shakes from here on
-constexpr float cautionLevel = 0.8F;
 constexpr float darkSmokeLevel = 0.9F;
 constexpr float overheatLevel = 0.99F;
 constexpr float stationEndOffset = 200.0F;

@@ -23,6 +23,9 @@ public:
     // train coasts and the crossings send no more cars.
     enum class Phase { Ended, Idle, Running };
 
+    // The temperature (0 cold, 1 overheated) from which "Too hot!" warns; the gauge marks it red.
+    static constexpr float cautionLevel = 0.8F;
+
     RailvexManager();
     static RailvexManager& Instance();
 

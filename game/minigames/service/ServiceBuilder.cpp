@@ -58,7 +58,7 @@ constexpr std::array<Vector3, 2> queueAt{{{-2.5F, 0.0F, 4.4F}, {-1.2F, 0.0F, 6.2
 constexpr float customerSize = 0.8F;
 constexpr Vector3 bubbleAt{1.2F, 3.1F, 2.7F};
 constexpr float bubbleFoodScale = 0.8F;
-constexpr engine::Vector2 orderCardAt{0.0F, -560.0F}; // from the top edge, below the level number
+constexpr engine::Vector2 orderCardAt{0.0F, -600.0F}; // from the top edge, below the level and hint
 constexpr engine::Vector2 orderCardSize{920.0F, 130.0F};
 
 const Color counterWood = Color::hex(0xC98B55);

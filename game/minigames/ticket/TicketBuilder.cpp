@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/flow/Follow3D.h"
 #include "game/kit/Props.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenKit.h"
@@ -43,10 +44,10 @@ constexpr float keySpacing = 0.24F;
 constexpr float keySize = 0.215F;
 constexpr Vector3 keypadFromEye{0.0F, -1.12F, 3.0F}; // low on the screen, under the waiting text
 // The pass hangs under the level badge and the hint, clear of the game's top interface.
-constexpr engine::Vector2 passPlace{0.0F, -650.0F};
+constexpr engine::Vector2 passPlace{0.0F, -690.0F}; // from the top edge, below the level and hint
 constexpr engine::Vector2 passSize{760.0F, 280.0F};
-// What the player typed, just above the keypad and under the waiting text.
-constexpr engine::Vector2 typedPlace{0.0F, 690.0F};
+// What the player typed, just above the keypad wherever the screen's shape shows it.
+constexpr Vector3 typedAbovePad{0.0F, keySpacing * 2.15F + 0.13F, 0.0F};
 constexpr engine::Vector2 typedSize{480.0F, 110.0F};
 
 const Color skin = Color::hex(0xF3C9A5);
@@ -253,7 +254,7 @@ TicketNumber& key(Scene& scene, Transform& pad, const char* name, Vector3 at, fl
     return number;
 }
 
-void buildKeypad(Scene& scene, Transform& set, TicketManager& manager) {
+GameObject& buildKeypad(Scene& scene, Transform& set, TicketManager& manager) {
     const engine::Quaternion facing = engine::Quaternion::euler(TicketBuilder::eyeAngles);
     GameObject& pad = Props::group(scene, &set, "Keypad");
     pad.transform().setPosition(TicketBuilder::eye + facing * keypadFromEye);
@@ -278,9 +279,11 @@ void buildKeypad(Scene& scene, Transform& set, TicketManager& manager) {
     Props::shape(scene, &cap, "Tick", Shape::Box, {0.04F, 0.02F, -0.045F}, {0.18F, 0.03F, 0.01F},
                  Color::white(), {0, 0, 45.0F});
     manager.layer = 1 << TicketBuilder::keyLayer;
+    Props::group(scene, &p, "TypedAnchor", typedAbovePad);
+    return pad;
 }
 
-void buildPass(Transform& interface, TicketManager& manager) {
+void buildPass(Transform& interface, TicketManager& manager, const GameObject& keypad) {
     GameObject& holder =
         ScreenKit::group(interface, "BoardingPass", engine::Ui::at({0.5F, 1.0F}, passPlace, passSize));
     GameObject& pass = ScreenKit::group(holder.transform(), "Pass");
@@ -296,13 +299,13 @@ void buildPass(Transform& interface, TicketManager& manager) {
     ScreenKit::label(p, "SeatTitle", engine::Ui::at({0.5F, 0.5F}, {235.0F, 10.0F}, {220.0F, 60.0F}), "SEAT",
                      ScreenStyle::badgeFont, ScreenStyle::mutedInk, true);
     manager.seatText.emplace_back(
-        ScreenKit::label(p, "Seat", engine::Ui::at({0.5F, 0.5F}, {235.0F, -55.0F}, {220.0F, 100.0F}), "",
+        ScreenKit::label(p, "Seat", engine::Ui::at({0.5F, 0.5F}, {235.0F, -60.0F}, {220.0F, 80.0F}), "",
                          ScreenStyle::headingFont, ScreenStyle::ink, true));
     manager.boardingPass.emplace_back(holder);
     manager.ticketAnimator.push_back(SceneKit::popOnTrigger(holder, "Pass", "anim"));
 
-    GameObject& typed =
-        ScreenKit::group(interface, "Typed", engine::Ui::at({0.5F, 0.0F}, typedPlace, typedSize));
+    GameObject& typed = ScreenKit::group(interface, "Typed", engine::Ui::at({0.5F, 0.5F}, {}, typedSize));
+    typed.addComponent<Follow3D>().objectToFollow = keypad.transform().find("TypedAnchor")->gameObject();
     ScreenKit::picture(typed.transform(), "Back", engine::Ui::stretch(), ScreenStyle::pillBack,
                        ScreenStyle::pill);
     manager.writtingTicketText.emplace_back(
@@ -320,9 +323,9 @@ TicketBuilder::Result TicketBuilder::build(Scene& scene, Transform& interfaceRoo
     }
     buildGate(scene, set.transform());
     buildQueue(scene, set.transform(), manager);
-    buildKeypad(scene, set.transform(), manager);
+    const GameObject& keypad = buildKeypad(scene, set.transform(), manager);
     auto& interface = engine::Ui::createPanel(interfaceRoot, "TicketInterface");
-    buildPass(interface.transform(), manager);
+    buildPass(interface.transform(), manager, keypad);
     return {set, interface.gameObject()};
 }
 

@@ -2,6 +2,7 @@
 #include "engine/time/FrameLoop.h"
 #include "tests/support/GameHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -46,6 +47,20 @@ private:
     bool spawned_ = false;
 };
 
+// Wakes the given objects from its start.
+class Waker : public engine::Component {
+public:
+    explicit Waker(std::vector<engine::GameObject*> sleepers) : sleepers_(std::move(sleepers)) {}
+    void start() override {
+        for (engine::GameObject* o : sleepers_) {
+            o->setActive(true);
+        }
+    }
+
+private:
+    std::vector<engine::GameObject*> sleepers_;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { journal = &log_; }
@@ -82,6 +97,51 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     harness.frame();
     EXPECT_EQ(std::count(log_.begin(), log_.end(), "late-born:start"), 1);
     EXPECT_EQ(std::count(log_.begin(), log_.end(), "late-born:update"), 1);
+}
+
+TEST_F(LifecycleTest, HooksRunInCreationOrderWhicheverStartedFirst) {
+    auto& first = harness.scene().createObject("first");
+    first.setActive(false);
+    first.addComponent<Recorder>("a");
+    harness.scene().createObject("second").addComponent<Recorder>("b");
+    harness.frame();
+    first.setActive(true);
+    log_.clear();
+    harness.frame();
+    const auto at = [this](const char* entry) {
+        return std::find(log_.begin(), log_.end(), entry) - log_.begin();
+    };
+    EXPECT_LT(at("a:start"), at("a:update"));
+    EXPECT_LT(at("a:update"), at("b:update"));
+    EXPECT_LT(at("a:late"), at("b:late"));
+}
+
+TEST_F(LifecycleTest, AStartWakesLaterComponentsInTheSamePassAndEarlierOnesNextFrame) {
+    auto& earlier = harness.scene().createObject("earlier");
+    earlier.setActive(false);
+    earlier.addComponent<Recorder>("earlier");
+    auto& later = harness.scene().createObject("later-sleeper");
+    later.setActive(false);
+    harness.scene().createObject("waker").addComponent<Waker>(std::vector{&earlier, &later});
+    later.addComponent<Recorder>("later");
+    harness.frame();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "later:start"), 1);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "earlier:start"), 0);
+    harness.frame();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "earlier:start"), 1);
+}
+
+TEST_F(LifecycleTest, AComponentDisabledBeforeItsStartStartsOnceEnabledAgain) {
+    auto& o = harness.scene().createObject("o");
+    auto& rec = o.addComponent<Recorder>("r");
+    harness.scene().awakePending();
+    rec.setEnabled(false);
+    harness.frame();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "r:start"), 0);
+    rec.setEnabled(true);
+    harness.frame();
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "r:start"), 1);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "r:update"), 1);
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForEndOfFrameAndEmptiesRefs) {
@@ -151,6 +211,28 @@ TEST(Hierarchy, ActivityFlowsDownAndLookupsHonourIt) {
     EXPECT_NE(harness.scene().findObjectOfType<Recorder>(true), nullptr);
     EXPECT_EQ(harness.scene().instance<Recorder>(), root.getComponentInChildren<Recorder>(true));
     journal = nullptr;
+}
+
+TEST(Hierarchy, FindGivesTheFirstActiveOfItsNameAndFollowsRenamesAndDestruction) {
+    GameHarness harness{GameHarness::Options{.buildGame = false}};
+    engine::Scene& scene = harness.scene();
+    auto& older = scene.createObject("button");
+    auto& newer = scene.createObject("button");
+    auto& renamed = scene.createObject("other");
+    EXPECT_EQ(scene.find("button"), &older);
+    older.setActive(false);
+    EXPECT_EQ(scene.find("button"), &newer);
+    // A rename takes the object's place by creation order among its new namesakes.
+    renamed.setName("button");
+    scene.destroy(newer);
+    EXPECT_EQ(scene.find("button"), &renamed);
+    harness.frame();
+    older.setActive(true);
+    EXPECT_EQ(scene.find("button"), &older);
+    older.setName("gone");
+    EXPECT_EQ(scene.find("button"), &renamed);
+    EXPECT_EQ(scene.find("gone"), &older);
+    EXPECT_EQ(scene.find("other"), nullptr);
 }
 
 TEST(Hierarchy, InstanceRegistryIsPerScene) {

@@ -102,6 +102,48 @@ TEST_F(Queries, SeesTransformsMovedSinceTheLastStep) {
     EXPECT_NEAR(hit.distance, 6.5F, 1e-3F);
 }
 
+TEST_F(Queries, SeesCollidersMovedThroughTheirParentsBetweenQueries) {
+    engine::GameObject& rig = object("Rig", {20, 0, 3});
+    engine::GameObject& arm = scene().createObject("Arm", &rig.transform());
+    engine::GameObject& hand = scene().createObject("Hand", &arm.transform());
+    box(hand, {1, 1, 1});
+    wake();
+    EXPECT_EQ(Physics::countInSphere(scene(), {20, 0, 3}, 0.1F, Physics::allLayers), 1);
+    rig.transform().setPosition({0, 0, 3});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(scene(), forward, INFINITY, Physics::allLayers, hit));
+    EXPECT_EQ(hit.gameObject, &hand);
+    EXPECT_NEAR(hit.distance, 2.5F, 1e-3F);
+    arm.transform().setLocalPosition({0, 10, 0});
+    ASSERT_TRUE(Physics::raycast(scene(), forward, INFINITY, Physics::allLayers, hit));
+    EXPECT_EQ(hit.gameObject, near);
+    EXPECT_EQ(Physics::countInSphere(scene(), {0, 10, 3}, 0.1F, Physics::allLayers), 1);
+    EXPECT_EQ(Physics::countInSphere(scene(), {20, 0, 3}, 0.1F, Physics::allLayers), 0);
+}
+
+// What a falling body carries (a trigger, a kinematic body) is found where the body took it.
+TEST_F(PhysicsFixture, WhatAFallingBodyCarriesIsFoundWhereItFell) {
+    floor();
+    engine::GameObject& crate = this->crate("Crate", {0, 5, 0});
+    engine::GameObject& sensor = scene().createObject("Sensor", &crate.transform());
+    sensor.transform().setLocalPosition({0, 1, 0});
+    box(sensor, {0.5F, 0.5F, 0.5F}, true);
+    engine::GameObject& rider = scene().createObject("Rider", &crate.transform());
+    rider.transform().setLocalPosition({0, 0, 1});
+    box(rider, {0.5F, 0.5F, 0.5F});
+    body(rider, 1.0F, true);
+    wake();
+    steps(100);
+    ASSERT_NEAR(crate.transform().position().y, 0.5F, 0.05F);
+    const auto at = [&](Vector3 p) { return Physics::overlapSphere(scene(), p, 0.1F, Physics::allLayers); };
+    ASSERT_EQ(at(sensor.transform().position()).size(), 1U);
+    EXPECT_EQ(&at(sensor.transform().position())[0]->gameObject(), &sensor);
+    ASSERT_EQ(at(rider.transform().position()).size(), 1U);
+    EXPECT_EQ(&at(rider.transform().position())[0]->gameObject(), &rider);
+    EXPECT_TRUE(at({0, 6, 0}).empty());
+    EXPECT_TRUE(at({0, 5, 1}).empty());
+}
+
 TEST_F(Queries, CollidersScaleWithTheirObjects) {
     engine::GameObject& holder = object("Holder", {0, 0, 0});
     holder.transform().setLocalScale({3, 3, 3});

@@ -137,4 +137,21 @@ TEST_F(CameraTest, SettingsOutOfRangeStayFiniteAndAreLoggedOnce) {
     EXPECT_NE(lines[0].find("camera 'camera'"), std::string::npos);
 }
 
+TEST_F(CameraTest, ANarrowerScreenKeepsTheWidthOfTheAspectTheViewIsFramedFor) {
+    camera->keepWidthOfAspect = 9.0F / 16.0F;
+    const auto halfWidthTan = [&] { return 1.0F / camera->projectionMatrix()(0, 0); };
+    const auto halfHeightTan = [&] { return 1.0F / camera->projectionMatrix()(1, 1); };
+    scene().screen() = {1080, 1920};
+    const float framedWidth = halfWidthTan();
+    const float framedHeight = halfHeightTan();
+    EXPECT_NEAR(framedHeight, std::tan(25.0F * engine::Mathf::deg2Rad), 1e-4);
+
+    scene().screen() = {1170, 2532}; // 9:19.5
+    EXPECT_NEAR(halfWidthTan(), framedWidth, 1e-4) << "as much of the sides";
+    EXPECT_GT(halfHeightTan(), framedHeight) << "and more above and below";
+
+    scene().screen() = {1920, 1080}; // landscape
+    EXPECT_NEAR(halfHeightTan(), framedHeight, 1e-4) << "a wider screen keeps the field of view";
+}
+
 } // namespace

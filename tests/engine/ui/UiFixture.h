@@ -26,8 +26,7 @@ protected:
     engine::Canvas* canvas = nullptr;
 };
 
-inline void expectRect(const engine::Rect& actual, const engine::Rect& expected) {
-    constexpr float tolerance = 1e-3F;
+inline void expectRect(const engine::Rect& actual, const engine::Rect& expected, float tolerance = 1e-3F) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.width, expected.width, tolerance);

@@ -8,6 +8,8 @@
 #include "game/minigames/inactive/catch/CatchManager.h"
 #include "game/minigames/inactive/catch/CatchOtherKid.h"
 #include "game/minigames/inactive/catch/JoystickController.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyManager.h"
 #include "tests/support/BotLevel.h"
 #include "tests/support/GameHarness.h"
 
@@ -180,6 +182,51 @@ TEST_F(CatchPlay, ASecondChanceKeepsTheCaughtKidsAndGivesTheStickBack) {
     EXPECT_LT(Vector3::distance(playerAt(), chase.playerPos->transform().position()), 0.01F);
     harness.tap(harness.screenCenter());
     EXPECT_TRUE(chase.playing);
+}
+
+TEST_F(CatchPlay, RunningIntoTheFirstKidCatchesTheKeyItCarries) {
+    harness.store().SetInt("currentLevel", 7);
+    startLevel(0);
+    game::CatchOtherKid& carrier = kid(0);
+    ASSERT_TRUE(carrier.hasKey);
+    EXPECT_FALSE(kid(1).hasKey);
+    EXPECT_TRUE(carrier.key->keyObj->activeInHierarchy());
+    putAhead(*chase.otherKids[0], 1.2F);
+    chase.otherKids[1]->transform().setPosition(playerAt() + Vector3{0, 0, 2.0F});
+    pushStickUp();
+    ASSERT_TRUE(harness.runUntil([&] { return carrier.caught; }, 2.0));
+    EXPECT_TRUE(carrier.key->caught);
+    EXPECT_FALSE(carrier.key->keyObj->activeInHierarchy());
+    EXPECT_EQ(game::KeyManager::Instance().keys, 1);
+    EXPECT_EQ(harness.store().GetInt("keys", 0), 1);
+    EXPECT_EQ(harness.store().GetInt("keyCaught7", 0), 1);
+
+    // The level's key is gone for good: a second chance does not bring it back.
+    harness.release();
+    chase.levelFailed();
+    loop.secondChanceMiniGame();
+    EXPECT_FALSE(carrier.hasKey);
+    EXPECT_FALSE(carrier.key->gameObject().activeSelf());
+    EXPECT_EQ(game::KeyManager::Instance().keys, 1);
+}
+
+TEST_F(CatchPlay, TheKeyStaysAwayOnceCaughtOrWithThreeHeldButNotForTheKeysSwitch) {
+    struct Case {
+        const char* name;
+        int keyCaught, keys, keysOn;
+        bool carried;
+    };
+    ASSERT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0));
+    for (const Case c : {Case{"caught", 1, 0, 1, false}, Case{"three held", 0, 3, 1, false},
+                         Case{"two held", 0, 2, 1, true}, Case{"keys off", 0, 0, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        harness.store().SetInt("keyCaught0", c.keyCaught);
+        harness.store().SetInt("keysOn", c.keysOn);
+        game::KeyManager::Instance().keys = c.keys;
+        loop.prepareMiniGame();
+        EXPECT_EQ(kid(0).hasKey, c.carried);
+        EXPECT_EQ(kid(0).key->gameObject().activeSelf(), c.carried);
+    }
 }
 
 TEST_F(CatchPlay, TheLastLevelWrapsToTheFirst) {

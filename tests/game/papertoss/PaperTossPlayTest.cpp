@@ -9,12 +9,17 @@
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/inactive/papertoss/PaperToss.h"
 #include "game/minigames/inactive/papertoss/PaperTossBot.h"
+#include "game/minigames/inactive/papertoss/PaperTossBucket.h"
 #include "game/minigames/inactive/papertoss/PaperTossBuilder.h"
+#include "game/minigames/inactive/papertoss/PaperTossCollider.h"
 #include "game/minigames/inactive/papertoss/PaperTossLauncher.h"
 #include "game/minigames/inactive/papertoss/PaperTossManager.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyManager.h"
 #include "tests/support/BotLevel.h"
 #include "tests/support/GameHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +79,14 @@ struct PaperTossPlay : ::testing::Test {
     }
 
     std::string shownCount() const { return toss.currentPaperText.at(0)->text(); }
+
+    game::PaperTossBucket& bucket() { return *toss.bucketObj->getComponent<game::PaperTossBucket>(); }
+
+    void dunk() {
+        const int before = toss.papersDunked;
+        throwBall(atTheBin());
+        ASSERT_TRUE(harness.runUntil([&] { return toss.papersDunked > before; }, 2.0));
+    }
 };
 
 struct LevelCase {
@@ -172,6 +185,61 @@ TEST_F(PaperTossPlay, TheBinMovesToAnotherPlace) {
         const int before = toss.currentBucketPos;
         toss.newBucketPos();
         EXPECT_NE(toss.currentBucketPos, before);
+    }
+}
+
+TEST_F(PaperTossPlay, ABallOnItsWayIntoTheBinCatchesTheKeyOverIt) {
+    harness.store().SetInt("currentLevel", 5);
+    startLevel(0); // two hits: the key is on the bin from the first ball
+    ASSERT_TRUE(bucket().hasKey);
+    EXPECT_TRUE(bucket().key->keyObj->activeInHierarchy());
+    dunk();
+    EXPECT_TRUE(bucket().key->caught);
+    EXPECT_FALSE(bucket().key->keyObj->activeInHierarchy());
+    EXPECT_EQ(game::KeyManager::Instance().keys, 1);
+    EXPECT_EQ(harness.store().GetInt("keys", 0), 1);
+    EXPECT_EQ(harness.store().GetInt("keyCaught5", 0), 1);
+    const auto balls = harness.scene().findObjectsOfType<game::PaperTossCollider>();
+    EXPECT_EQ(std::count_if(balls.begin(), balls.end(), [](const auto* ball) { return ball->gotKey; }), 1);
+    dunk();
+    EXPECT_EQ(loop.phase(), Phase::Won);
+    EXPECT_EQ(game::KeyManager::Instance().keys, 1);
+}
+
+TEST_F(PaperTossPlay, TheKeyComesOnTheBinThatMovesAfterTheDrawnNumberOfHits) {
+    startLevel(3); // four hits
+    toss.bucketWithKey = 1;
+    toss.newBucketPos();
+    EXPECT_FALSE(bucket().hasKey);
+    dunk();
+    const int before = toss.currentBucketPos;
+    toss.newBucketPos();
+    EXPECT_NE(toss.currentBucketPos, before);
+    ASSERT_TRUE(bucket().hasKey);
+    dunk();
+    EXPECT_TRUE(bucket().key->caught);
+    EXPECT_EQ(game::KeyManager::Instance().keys, 1);
+    toss.newBucketPos();
+    EXPECT_FALSE(bucket().key->gameObject().activeSelf());
+}
+
+TEST_F(PaperTossPlay, NoKeyOnceCaughtOrWithThreeHeldButTheKeysSwitchIsNotRead) {
+    struct Case {
+        const char* name;
+        int keyCaught, keys, keysOn;
+        bool carried;
+    };
+    ASSERT_TRUE(harness.runUntil([&] { return loop.waitingToPlayMiniGame(); }, 3.0));
+    toss.levelPaperToss = 0;
+    for (const Case c : {Case{"caught", 1, 0, 1, false}, Case{"three held", 0, 3, 1, false},
+                         Case{"two held", 0, 2, 1, true}, Case{"keys off", 0, 0, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        harness.store().SetInt("keyCaught0", c.keyCaught);
+        harness.store().SetInt("keysOn", c.keysOn);
+        game::KeyManager::Instance().keys = c.keys;
+        loop.prepareMiniGame();
+        EXPECT_EQ(bucket().hasKey, c.carried);
+        EXPECT_EQ(bucket().key->gameObject().activeSelf(), c.carried);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/flow/Menus.h"
 #include "game/minigames/railvex/ObstacleHit.h"
 #include "game/minigames/railvex/TrainCar.h"
@@ -35,6 +36,29 @@ TEST_F(RailvexPlay, FullLeverOverheatsTheEngineAndLoses) {
     EXPECT_FALSE(train.playing());
     EXPECT_EQ(loop.currentLevel, 0);
     EXPECT_EQ(train.force, 0.0F);
+}
+
+// The gauge's cover shrinks as the engine heats: what it leaves uncovered is the heat reached.
+TEST_F(RailvexPlay, TheGaugeFillsIntoItsRedZoneAsTooHotWarnsAndTheWarningGoesWithTheRound) {
+    usePiece(0);
+    startLevel();
+    const auto heatShown = [&] { return 1.0F - train.temperatureObj->transform().localScale().z; };
+    const engine::Text& warning = *train.cautionObj->getComponentInChildren<engine::Text>(true);
+    EXPECT_LT(heatShown(), 0.05F);
+    leverTo(1.0F);
+    ASSERT_TRUE(driveUntil([&] { return train.cautionActive; }, 10.0));
+    harness.frame();
+    EXPECT_GE(heatShown(), game::RailvexManager::cautionLevel - 0.02F) << "the fill is at the red zone";
+    EXPECT_GT(warning.effectiveAlpha(), 0.5F);
+
+    ASSERT_TRUE(driveUntil([&] { return loop.finishedMiniGame(); }, 10.0));
+    const auto endScreenUp = [&] {
+        return harness.scene().find("SecondChanceMenu") != nullptr ||
+               harness.scene().find("MiniGameFailedMenu") != nullptr;
+    };
+    ASSERT_TRUE(driveUntil(endScreenUp, 3.0));
+    harness.frame();
+    EXPECT_EQ(warning.effectiveAlpha(), 0.0F) << "nothing of the play reads through the loss screens";
 }
 
 TEST_F(RailvexPlay, LeverAtSevenTenthsNeverOverheats) {

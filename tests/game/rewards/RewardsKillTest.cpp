@@ -38,7 +38,7 @@ const std::vector<Payout>& payouts() {
              while (keys.whichPrize[static_cast<std::size_t>(coinChest)] == 1) {
                  ++coinChest;
              }
-             g.tapIn("Chest" + std::to_string(coinChest), "ChestButton");
+             g.tapChest("Chest" + std::to_string(coinChest));
              return {{"coins0", g.coins()}, {"keys", 0.0F}};
          }},
         {"the small chest room's free pick",
@@ -47,7 +47,7 @@ const std::vector<Payout>& payouts() {
              return true;
          },
          [](RewardsGame& g) -> Stored {
-             g.tapIn("SmallChest0", "SmallChestButton");
+             g.tapChest("SmallChest0");
              return {{"coins0", g.coins()}, {"smallChestMenuFill", 0.0F}};
          }},
         {"the backpack's video",

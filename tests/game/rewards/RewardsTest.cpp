@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "game/common/Sounds.h"
 #include "game/rewards/BoxManager.h"
+#include "game/rewards/KeyAnimator.h"
 #include "tests/game/rewards/RewardsTestSupport.h"
 
 #include <algorithm>
@@ -29,9 +30,9 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
     int opened = 0;
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(tapIn("Chest" + std::to_string(opened), "ChestButton"));
+            ASSERT_TRUE(tapChest("Chest" + std::to_string(opened)));
             ++opened;
-            harness.seconds(0.6);
+            harness.seconds(0.8);
             EXPECT_FALSE(keys.chests[static_cast<std::size_t>(opened - 1)]->chestObj->activeSelf())
                 << "the opening clip hides the chest";
         }
@@ -63,6 +64,58 @@ TEST_F(Rewards, TheThirdKeyOpensTheChestRoomOnTheWinAndVideosBuyKeysUntilAllNine
     EXPECT_TRUE(shown("MiniGameCompletedMenu"));
 }
 
+TEST_F(Rewards, AFoundKeyIsAnnouncedForAMomentAndTheAnnouncementDoesNotOutliveItsCounter) {
+    ASSERT_TRUE(reachWaiting());
+    harness.tap(harness.screenCenter());
+    ASSERT_TRUE(loop.playingMiniGame());
+    const auto& panel = game::KeyAnimator::Instance().keyMenu;
+    auto& level = *scene().findObjectOfType<KeyLevel>();
+    level.key->catchKey();
+    harness.seconds(0.2);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    harness.seconds(1.6);
+    EXPECT_FALSE(panel->activeSelf());
+
+    level.key->startAgain();
+    level.key->catchKey();
+    harness.seconds(0.2);
+    ASSERT_TRUE(panel->activeSelf());
+    game::Menus& menus = game::Menus::Instance();
+    harness.store().SetInt("keysOn", 0); // switched off remotely mid-announcement
+    menus.updateKeys();
+    harness.seconds(0.2);
+    harness.store().SetInt("keysOn", 1);
+    menus.updateKeys();
+    harness.seconds(0.2);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+// No setting of the offer's own: it comes every fifth level, a skipped one counting as played.
+TEST_F(Rewards, TheOneTimeOfferComesEveryFifthLevelByDefault) {
+    ASSERT_TRUE(reachWaiting());
+    harness.store().SetInt("smallChestRoom", 0);
+    std::vector<int> offered;
+    for (int level = 1; level <= 10; ++level) {
+        if (level == 4) {
+            ASSERT_TRUE(reachWaiting());
+            harness.tap(harness.screenCenter());
+            loop.skipLevel();
+            harness.seconds(1.0);
+        } else {
+            ASSERT_TRUE(winLevel());
+        }
+        if (shown("OneTimeOfferMenu")) {
+            offered.push_back(level);
+            ASSERT_TRUE(tapButton("OfferCloseButton"));
+        }
+        if (level != 4) {
+            continueToNextLevel();
+        }
+    }
+    EXPECT_EQ(offered, (std::vector<int>{5, 10}));
+    EXPECT_EQ(harness.store().GetInt("oneTimeOfferFill", -1), 0);
+}
+
 TEST_F(Rewards, ACaughtKeyIsNotShownAgainInAReplayOfItsLevel) {
     harness.store().SetInt("currentLevel", 3);
     harness.store().SetInt("keyCaught3", 1);
@@ -76,10 +129,10 @@ TEST_F(Rewards, TheSmallChestRoomGivesOneFreePickAndOneMoreForEachVideo) {
     ASSERT_TRUE(winLevel());
     ASSERT_TRUE(shown("SmallChestMenu"));
     game::SmallChestManager& room = game::SmallChestManager::Instance();
-    ASSERT_TRUE(tapIn("SmallChest0", "SmallChestButton"));
+    ASSERT_TRUE(tapChest("SmallChest0"));
     EXPECT_EQ(room.openChest[0], 1);
     ASSERT_TRUE(videoReady());
-    ASSERT_TRUE(tapIn("SmallChest1", "SmallChestButton"));
+    ASSERT_TRUE(tapChest("SmallChest1"));
     EXPECT_EQ(room.openChest[1], 0) << "the second pick asks for a video";
     ASSERT_TRUE(watchVideo());
     EXPECT_EQ(room.openChest[1], 1);
@@ -168,7 +221,7 @@ TEST_F(Rewards, AChestVideoThatPaysAfterItsChestWasOpenedPaysNothing) {
     harness.store().SetInt("smallChestRoom", 1);
     ASSERT_TRUE(winLevel());
     game::SmallChestManager& room = game::SmallChestManager::Instance();
-    ASSERT_TRUE(tapIn("SmallChest0", "SmallChestButton"));
+    ASSERT_TRUE(tapChest("SmallChest0"));
     room.saveChest = 0; // a video asked for the chest already open
     const float before = coins();
     room.videoSmallChest();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/services/AdMediationService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +13,7 @@
 #include "game/flow/MiniGamesManager.h"
 #include "game/kidroom/KidRoomManager.h"
 #include "game/rewards/Chest.h"
+#include "game/rewards/ChestButton.h"
 #include "game/rewards/Jackpot.h"
 #include "game/rewards/Key.h"
 #include "game/rewards/KeyManager.h"
@@ -83,14 +86,18 @@ struct RewardsGame {
         harness.tap(object->getComponent<engine::RectTransform>()->screenRect().center());
         return true;
     }
-    bool tapIn(const std::string& parent, const char* button) {
-        engine::GameObject* tile = scene().find(parent);
-        if (tile == nullptr) {
-            ADD_FAILURE() << parent << " is not on the screen";
+    // Taps a chest of a chest room where the player sees it: the middle of its button on the screen.
+    bool tapChest(const std::string& name) {
+        engine::GameObject* chest = scene().find(name);
+        auto* button = chest != nullptr ? chest->getComponentInChildren<game::ChestButton>() : nullptr;
+        if (button == nullptr) {
+            ADD_FAILURE() << name << " is not in the room";
             return false;
         }
-        engine::Transform* child = tile->transform().find("ChestBody")->find(button);
-        harness.tap(child->gameObject().getComponent<engine::RectTransform>()->screenRect().center());
+        const auto& box = *button->gameObject().getComponent<engine::BoxCollider>();
+        const engine::Vector3 at = engine::Camera::main(scene())->worldToScreenPoint(
+            button->transform().transformPoint(box.center()));
+        harness.tap({at.x, at.y});
         return true;
     }
     bool watchVideo() {

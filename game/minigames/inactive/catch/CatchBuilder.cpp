@@ -20,6 +20,8 @@
 #include "game/minigames/inactive/catch/CatchOtherKid.h"
 #include "game/minigames/inactive/catch/CatchTeacher.h"
 #include "game/minigames/inactive/catch/JoystickController.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyModel.h"
 
 #include <array>
 #include <string>
@@ -47,6 +49,12 @@ constexpr float fenceHeight = 0.7F;
 constexpr float playerMaxSpeed = 0.05F; // ground units per physics step
 constexpr Vector3 kidReach{0.55F, 1.2F, 0.55F};
 constexpr Vector3 playerBody{0.4F, 1.2F, 0.4F};
+constexpr Vector3 keyAboveHead{0.0F, 1.45F, 0.0F};
+constexpr Vector3 keyFacingTheEye{0.0F, 90.0F, 0.0F}; // the eye looks down the yard along -X
+constexpr float keySize = 0.9F;
+// Reaches down past the top of the player's kid, so running into the carrier touches it too.
+constexpr Vector3 keyReachCentre{0.0F, -0.2F, 0.0F};
+constexpr Vector3 keyReach{0.55F, 0.8F, 0.55F};
 constexpr float stickY = 250.0F;
 constexpr engine::Vector2 stickArea{340.0F, 340.0F};
 constexpr engine::Vector2 stickKnob{150.0F, 150.0F};
@@ -139,6 +147,16 @@ GameObject& walker(Scene& scene, Transform& parent, const char* name, const KidF
     return root;
 }
 
+// Built after the model, which stays the kid's first child: the line behind reads its facing.
+Key& keyOver(Scene& scene, GameObject& kid) {
+    Key& key = KeyModel::build(scene, &kid.transform(), keyAboveHead, keySize);
+    key.transform().setLocalEulerAngles(keyFacingTheEye);
+    key.gameObject().setTag("Key");
+    SceneKit::boxCollider(key.gameObject(), keyReachCentre, keyReach, true);
+    key.gameObject().setActive(false);
+    return key;
+}
+
 void buildKids(Scene& scene, Transform& yard, CatchManager& manager) {
     for (int i = 0; i < CatchBuilder::kidCount; ++i) {
         const std::string name = "Kid" + std::to_string(i);
@@ -151,6 +169,9 @@ void buildKids(Scene& scene, Transform& yard, CatchManager& manager) {
         other.animator = animator;
         other.rb = SceneKit::kinematicBody(kid, 1.0F);
         SceneKit::boxCollider(kid, {0, kidReach.y * 0.5F, 0}, kidReach, true);
+        if (i == 0) {
+            other.key = keyOver(scene, kid);
+        }
         manager.otherKids.emplace_back(kid);
         manager.rendOtherStudent.emplace_back(
             *KidFigure::shirtOf(kid.transform().find("Model")->gameObject()));

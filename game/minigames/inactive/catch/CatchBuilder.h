@@ -12,7 +12,8 @@ class Transform;
 namespace game {
 
 // Builds the catch set: the fenced playground in its scenery sets, the spots, the player's kid, the
-// other kids and the teachers; on the interface the stick and the progress bars for 2 to 5 kids.
+// other kids (the first with the level's key over its head) and the teachers; on the interface the
+// stick and the progress bars for 2 to 5 kids.
 class CatchBuilder {
 public:
     struct Result {

@@ -10,9 +10,11 @@
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kit/SlotBarWidget.h"
+#include "game/minigames/inactive/InactiveKeyRule.h"
 #include "game/minigames/inactive/catch/CatchOtherKid.h"
 #include "game/minigames/inactive/catch/CatchTeacher.h"
 #include "game/minigames/inactive/catch/JoystickController.h"
+#include "game/rewards/KeyManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAnalytics.h"
 
@@ -137,17 +139,22 @@ void CatchManager::placeOnFreeSpot(engine::GameObject& walker) {
     }
 }
 
+// Only the first kid may carry the level's key.
 void CatchManager::newPositions(bool secondChance) {
     positionTaken.assign(randomPosition.size(), 0);
+    const bool keyThisLevel = InactiveKeyRule::carriesKey(scene().store(), KeyManager::Instance().keys);
     for (std::size_t kid = 0; kid < otherKids.size(); ++kid) {
         if (!otherKids[kid]) {
             continue;
         }
         auto* other = otherKids[kid]->getComponent<CatchOtherKid>();
         placeOnFreeSpot(*otherKids[kid]);
-        if (!secondChance && other != nullptr) {
-            other->caught = false;
-            other->numberInLine = 0;
+        if (other != nullptr) {
+            if (!secondChance) {
+                other->caught = false;
+                other->numberInLine = 0;
+            }
+            other->carryKey(kid == 0 && keyThisLevel);
         }
         if (!secondChance) {
             setMaterial(kid, initialMat);

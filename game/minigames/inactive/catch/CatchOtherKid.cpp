@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/minigames/inactive/InactiveKeyRule.h"
 #include "game/minigames/inactive/catch/CatchManager.h"
 
 namespace game {
@@ -19,6 +20,11 @@ void CatchOtherKid::fixedUpdate() {
     } else if (CatchManager::Instance().playing) {
         wander(strollStep, "walking");
     }
+}
+
+void CatchOtherKid::carryKey(bool carries) {
+    hasKey = carries;
+    InactiveKeyRule::showKey(key, carries);
 }
 
 // Half a unit behind the one ahead, along the way that one's model faces.

@@ -207,17 +207,33 @@ constexpr std::array<DeskLook, DrawAroundBuilder::backgroundCount> desks{{
     {"StudioTable", Color::hex(0x9DB7D9), Color::hex(0x5D7FB8), Color::hex(0x9B8CFF)},
 }};
 
+// A ruler with its ticks along the far edge, every other one longer.
+void buildRuler(Scene& scene, Transform& desk) {
+    constexpr Vector3 centre{0.55F, 0.03F, -3.35F};
+    constexpr Vector3 size{2.4F, 0.06F, 0.36F};
+    constexpr int ticks = 12;
+    constexpr float tickStep = 0.2F;
+    Props::box(scene, &desk, "Ruler", centre, size, Color::hex(0xFFE9A8));
+    const float farEdge = centre.z + size.z * 0.5F;
+    for (int tick = 0; tick < ticks; ++tick) {
+        const float length = tick % 2 == 0 ? 0.14F : 0.08F;
+        const float x =
+            centre.x + tickStep * (static_cast<float>(tick) - static_cast<float>(ticks - 1) * 0.5F);
+        Props::box(scene, &desk, "Tick", {x, centre.y + size.y * 0.5F + 0.005F, farEdge - length * 0.5F},
+                   {0.02F, 0.01F, length}, Color::hex(0x5B3A29));
+    }
+}
+
 void buildDesk(Scene& scene, Transform& set, const DeskLook& look, DrawAroundManager& manager) {
     GameObject& desk = Props::group(scene, &set, look.name);
     Transform* d = &desk.transform();
-    Props::box(scene, d, "Top", {0, -0.12F, 0.5F}, {9.0F, 0.2F, 10.0F}, look.desk);
+    // Deep enough to fill the view past both ends of the paper.
+    Props::box(scene, d, "Top", {0, -0.12F, 2.0F}, {9.0F, 0.2F, 16.0F}, look.desk);
     Props::box(scene, d, "Floor", {0, -4.0F, 0.5F}, {30.0F, 0.1F, 30.0F}, look.floor);
-    Props::shape(scene, d, "Mug", Shape::Cylinder, {-2.9F, 0.45F, 2.4F}, {0.8F, 0.55F, 0.8F}, look.prop);
-    Props::shape(scene, d, "MugHole", Shape::Cylinder, {-2.9F, 1.0F, 2.4F}, {0.6F, 0.02F, 0.6F},
-                 Color::hex(0x5B3A29));
-    Props::shape(scene, d, "Eraser", Shape::RoundedBox, {2.8F, 0.1F, -2.0F}, {0.7F, 0.25F, 0.4F},
-                 Color::hex(0xFF9ABF), {0, 20.0F, 0});
-    Props::box(scene, d, "Ruler", {2.9F, 0.03F, 1.2F}, {0.4F, 0.06F, 3.2F}, Color::hex(0xFFE9A8));
+    // An eraser and a ruler lie in the strip the eye sees in front of the paper.
+    Props::shape(scene, d, "Eraser", Shape::RoundedBox, {-1.35F, 0.08F, -3.45F}, {0.55F, 0.18F, 0.32F},
+                 look.prop, {0, 20.0F, 0});
+    buildRuler(scene, *d);
     manager.playgroundType.emplace_back(desk);
 }
 

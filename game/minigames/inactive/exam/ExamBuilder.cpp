@@ -198,8 +198,9 @@ void buildRoom(Scene& scene, Transform& set, ExamManager& manager) {
         manager.groundMatsLevels.push_back(Props::material(style.ground));
         manager.camColors.push_back(engine::Color32::fromColor(style.sky));
     }
-    Props::box(scene, &set, "Blackboard", {0, 2.6F, 7.8F}, {5.5F, 1.8F, 0.1F}, Color::hex(0x2F4F3F));
-    Props::box(scene, &set, "Chalk", {0, 1.65F, 7.72F}, {5.5F, 0.08F, 0.12F}, Color::hex(0x8A5A3C));
+    // Low on the wall and clear of the sides, so the top interface leaves it whole.
+    Props::box(scene, &set, "Blackboard", {0, 2.25F, 7.8F}, {4.9F, 1.2F, 0.1F}, Color::hex(0x2F4F3F));
+    Props::box(scene, &set, "Chalk", {0, 1.6F, 7.72F}, {4.9F, 0.08F, 0.12F}, Color::hex(0x8A5A3C));
     Props::box(scene, &set, "TeacherDesk", {-3.8F, 0.5F, 7.0F}, {1.8F, 1.0F, 0.8F}, Color::hex(0x8A5A3C));
     // The floor is the area without a neighbour: pointing there stops the copying.
     GameObject& floorArea = Props::group(scene, &set, "NoNeighbour");

@@ -1,6 +1,7 @@
 #include "game/minigames/inactive/papertoss/PaperTossBucket.h"
 
 #include "engine/core/GameObject.h"
+#include "game/minigames/inactive/InactiveKeyRule.h"
 
 namespace game {
 
@@ -10,6 +11,11 @@ void PaperTossBucket::showModel(int model) {
             buckets[i]->setActive(static_cast<int>(i) == model);
         }
     }
+}
+
+void PaperTossBucket::carryKey(bool carries) {
+    hasKey = carries;
+    InactiveKeyRule::showKey(key, carries);
 }
 
 } // namespace game

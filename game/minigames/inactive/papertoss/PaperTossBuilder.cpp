@@ -20,6 +20,8 @@
 #include "game/minigames/inactive/papertoss/PaperTossLauncher.h"
 #include "game/minigames/inactive/papertoss/PaperTossManager.h"
 #include "game/minigames/inactive/papertoss/TrajectoryPredictor.h"
+#include "game/rewards/Key.h"
+#include "game/rewards/KeyModel.h"
 
 #include <array>
 #include <string>
@@ -46,6 +48,11 @@ constexpr engine::Vector2 countPlace{0.0F, -560.0F};
 constexpr engine::Vector2 countSize{300.0F, 110.0F};
 constexpr Color paper = Color::hex(0xF8F9FA);
 constexpr Color outlineColor = Color::hex(0xFFC93C);
+// The key hangs over the opening beside the marker, so a ball on its way in passes through it.
+constexpr Vector3 keyOverBin{0.12F, PaperTossBuilder::rimHeight + 0.05F, 0.0F};
+constexpr float keySize = 0.65F;
+constexpr Vector3 keyReachCentre{-0.12F, 0.1F, 0.0F};
+constexpr Vector3 keyReach{binHalf * 1.7F, 0.3F, binHalf * 1.7F};
 
 struct SceneryLook {
     const char* name;
@@ -133,6 +140,15 @@ void binWalls(Scene& scene, Transform& model, Color side, Color band) {
                Color::hex(0x3D3B4F));
 }
 
+Key& keyOver(Scene& scene, GameObject& bin) {
+    Key& key = KeyModel::build(scene, &bin.transform(), keyOverBin, keySize);
+    key.gameObject().setTag("Key");
+    key.gameObject().setLayer(PaperTossBuilder::keyLayer);
+    SceneKit::boxCollider(key.gameObject(), keyReachCentre, keyReach, true);
+    key.gameObject().setActive(false);
+    return key;
+}
+
 GameObject& buildBucket(Scene& scene, Transform& set, PaperTossManager& manager,
                         PaperTossLauncher& launcher) {
     GameObject& bin = Props::group(scene, &set, "Bucket");
@@ -184,6 +200,7 @@ GameObject& buildBucket(Scene& scene, Transform& set, PaperTossManager& manager,
                  outlineColor, {180.0F, 0, 0});
     SceneKit::bobWhileActive(marker, "Arrow");
     bin.addComponent<BucketIndicator>().indicator = marker;
+    bucket.key = keyOver(scene, bin);
 
     engine::AnimationClip appear("appear", 0.3F);
     appear.addLocalScale("Model", {{0.0F, Vector3{0.2F, 0.2F, 0.2F}}, {0.3F, Vector3::one()}});
@@ -222,7 +239,7 @@ PaperTossLauncher& buildLauncher(Scene& scene, Transform& set, PaperTossManager&
     launcher.launchObjParent = parent;
     launcher.objToLaunch = [](Scene& s) -> GameObject& { return ball(s); };
     auto& predictor = aim.addComponent<TrajectoryPredictor>();
-    predictor.layerMask = ~(1 << PaperTossBuilder::ballLayer);
+    predictor.layerMask = ~((1 << PaperTossBuilder::ballLayer) | (1 << PaperTossBuilder::keyLayer));
     GameObject& dots = Props::group(scene, &set, "FlightDots");
     for (int i = 0; i < dotCount; ++i) {
         GameObject& dot = Props::shape(scene, &dots.transform(), "Dot", Shape::Sphere, {},

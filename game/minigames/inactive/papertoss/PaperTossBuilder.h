@@ -11,8 +11,8 @@ class Transform;
 
 namespace game {
 
-// Builds the paper toss set: the sceneries with their bin places, the bin with its models, outline
-// and marker, the launcher with its ball template and flight dots; on the interface the ball count
+// Builds the paper toss set: the sceneries with their bin places, the bin with its models, outline,
+// marker and key, the launcher with its ball template and flight dots; on the interface the ball count
 // and the hit bars for 2 to 5 hits.
 class PaperTossBuilder {
 public:
@@ -24,6 +24,7 @@ public:
     static constexpr int sceneryCount = 3;
     static constexpr int bucketModels = 3;
     static constexpr int ballLayer = 9;
+    static constexpr int keyLayer = 10; // the flight line passes through the key to the bin
     static constexpr float rimHeight = 0.55F;
     // The launcher aims through its parent turned a quarter about the view axis, so its local X
     // angle (the side angle) swings the throw left and right; its Y angle lifts it.

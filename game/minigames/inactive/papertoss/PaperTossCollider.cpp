@@ -5,11 +5,20 @@
 #include "game/flow/HapticFeedback.h"
 #include "game/minigames/inactive/papertoss/PaperToss.h"
 #include "game/minigames/inactive/papertoss/PaperTossManager.h"
+#include "game/rewards/Key.h"
 
 namespace game {
 
 void PaperTossCollider::onTriggerEnter(engine::Collider& other) {
-    if (!paperToss || !other.gameObject().compareTag("BasketPaper") || paperToss->dunked) {
+    if (other.gameObject().compareTag("BasketPaper")) {
+        enterBasket();
+    } else if (other.gameObject().compareTag("Key")) {
+        catchKey(other.gameObject());
+    }
+}
+
+void PaperTossCollider::enterBasket() {
+    if (!paperToss || paperToss->dunked) {
         return;
     }
     paperToss->dunked = true;
@@ -18,6 +27,16 @@ void PaperTossCollider::onTriggerEnter(engine::Collider& other) {
     if (manager.bucketObj) {
         transform().setParent(&manager.bucketObj->transform(), true);
     }
+    HapticFeedback::lightImpact();
+}
+
+void PaperTossCollider::catchKey(engine::GameObject& key) {
+    auto* pickup = key.getComponent<Key>();
+    if (gotKey || pickup == nullptr) {
+        return;
+    }
+    gotKey = true;
+    pickup->catchKey();
     HapticFeedback::lightImpact();
 }
 

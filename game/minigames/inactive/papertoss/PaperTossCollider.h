@@ -9,7 +9,8 @@ namespace papertoss {
 class PaperToss;
 }
 
-// On a ball: the bin's inside counts it in (once), and its first bump gives a light pulse.
+// On a ball: the bin's inside counts it in (once), the key over the bin is caught on the way (once),
+// and its first bump gives a light pulse.
 class PaperTossCollider : public engine::Component {
 public:
     void onTriggerEnter(engine::Collider& other) override;
@@ -17,6 +18,11 @@ public:
 
     engine::Ref<papertoss::PaperToss> paperToss;
     int collisions = 0;
+    bool gotKey = false;
+
+private:
+    void enterBasket();
+    void catchKey(engine::GameObject& key);
 };
 
 } // namespace game

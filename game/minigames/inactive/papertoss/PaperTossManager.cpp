@@ -10,9 +10,11 @@
 #include "game/flow/HapticFeedback.h"
 #include "game/flow/MiniGamesManager.h"
 #include "game/kit/SlotBarWidget.h"
+#include "game/minigames/inactive/InactiveKeyRule.h"
 #include "game/minigames/inactive/papertoss/PaperToss.h"
 #include "game/minigames/inactive/papertoss/PaperTossBucket.h"
 #include "game/minigames/inactive/papertoss/PaperTossLauncher.h"
+#include "game/rewards/KeyManager.h"
 #include "game/services/GameConfig.h"
 #include "game/services/QuilloAnalytics.h"
 
@@ -72,9 +74,9 @@ void PaperTossManager::prepareMiniGame() {
     changeLevel();
     newPaper();
     updatePaperText();
-    // Drawn as the key's bin would be; keys themselves are not in the game yet.
     bucketWithKey = scene().random().range(0, howManyPapersToWin - 1);
     placeBucket(0);
+    placeKey();
 }
 
 void PaperTossManager::destroyBalls(bool thrownOnly) {
@@ -132,6 +134,14 @@ void PaperTossManager::placeBucket(int place) {
     }
     currentBucketPos = place;
     bucketObj->transform().setPosition(places.child(place)->position());
+}
+
+// The bin carries the key only while the hits so far match the drawn number.
+void PaperTossManager::placeKey() {
+    if (auto* bucket = bucketObj ? bucketObj->getComponent<PaperTossBucket>() : nullptr) {
+        bucket->carryKey(papersDunked == bucketWithKey &&
+                         InactiveKeyRule::carriesKey(scene().store(), KeyManager::Instance().keys));
+    }
 }
 
 void PaperTossManager::newPaper() {
@@ -264,6 +274,7 @@ void PaperTossManager::newBucketPos() {
     if (auto* animator = bucketObj->getComponent<engine::Animator>()) {
         animator->setTrigger("appear");
     }
+    placeKey();
 }
 
 void PaperTossManager::activatePapersAgain() {

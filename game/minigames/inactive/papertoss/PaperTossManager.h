@@ -79,6 +79,7 @@ private:
     void destroyBalls(bool thrownOnly);
     void showScenery();
     void placeBucket(int place);
+    void placeKey();
     void setPapersInKinematic(bool kinematic);
     int scenerySet() const;
 };

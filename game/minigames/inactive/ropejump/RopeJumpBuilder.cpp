@@ -62,6 +62,22 @@ constexpr std::array<SceneryLook, RopeJumpBuilder::sceneryCount> sceneries{{
     {"Gym", Color::hex(0xD9A066), Color::hex(0xE9ECEF), Color::hex(0x5DA9E9)},
 }};
 
+// Chalked on the ground in front of the row, where the eye sees all of it: single and paired squares.
+void hopscotch(Scene& scene, Transform& yard, Color chalk) {
+    constexpr std::array<int, 6> squaresInRow{1, 1, 2, 1, 2, 1};
+    constexpr Vector3 nearest{-1.9F, 0.005F, -5.0F};
+    constexpr float step = 0.58F;
+    constexpr Vector3 square{0.5F, 0.01F, 0.5F};
+    for (std::size_t row = 0; row < squaresInRow.size(); ++row) {
+        const int count = squaresInRow[row];
+        for (int i = 0; i < count; ++i) {
+            const float side = count == 1 ? 0.0F : (static_cast<float>(i) - 0.5F) * step;
+            Props::box(scene, &yard, "Hopscotch", nearest + Vector3{side, 0, step * static_cast<float>(row)},
+                       square, chalk);
+        }
+    }
+}
+
 void buildScenery(Scene& scene, Transform& set, const SceneryLook& look, int index,
                   RopeJumpManager& manager) {
     GameObject& root = Props::group(scene, &set, look.name);
@@ -73,16 +89,17 @@ void buildScenery(Scene& scene, Transform& set, const SceneryLook& look, int ind
         for (const float x : {-6.0F, -2.0F, 2.0F, 6.0F}) {
             Props::box(scene, r, "Window", {x, 3.4F, 6.75F}, {2.2F, 1.8F, 0.1F}, Color::hex(0x9DD7F5));
         }
-        Props::box(scene, r, "Hopscotch", {-4.0F, 0.005F, -2.5F}, {0.8F, 0.01F, 2.4F}, look.accent);
+        hopscotch(scene, *r, look.accent);
         break;
     case 1: // a park: trees and a bench
         for (const float x : {-7.0F, -3.5F, 3.5F, 7.5F}) {
             Props::tree(scene, r, {x, 0, 6.0F}, 1.6F, look.accent);
         }
-        Props::box(scene, r, "Bench", {5.5F, 0.45F, 3.0F}, {2.2F, 0.15F, 0.6F}, Color::hex(0xA8784F));
+        Props::box(scene, r, "Bench", {4.0F, 0.45F, 4.0F}, {2.2F, 0.15F, 0.6F}, Color::hex(0xA8784F));
         break;
     default: // the gym hall: walls, a court line and wall bars
-        Props::box(scene, r, "Wall", {0, 3.5F, 7.0F}, {30.0F, 7.0F, 0.4F}, look.back);
+        // Up past the top of the view: no sky shows over a hall.
+        Props::box(scene, r, "Wall", {0, 8.0F, 7.0F}, {30.0F, 16.0F, 0.4F}, look.back);
         Props::box(scene, r, "Line", {0, 0.005F, 1.8F}, {14.0F, 0.01F, 0.1F}, look.accent);
         for (float x = -7.0F; x <= -4.0F; x += 0.5F) {
             Props::box(scene, r, "WallBar", {x, 1.6F, 6.7F}, {0.08F, 3.2F, 0.08F}, Color::hex(0xA8784F));

@@ -43,6 +43,11 @@ constexpr float ballZ = -0.06F; // in front of the tube's back
 constexpr float tubeStepX = 0.33F;
 constexpr float rowStepY = 0.95F;
 constexpr float lowRowY = 0.2F;
+// The band of wall between the top row's waiting balls and the top interface, where each room has
+// its decoration; the eye is raised to leave it.
+constexpr float decorY = 2.28F;
+constexpr engine::Vector2 boardSize{1.3F, 0.4F};
+constexpr float clockX = 0.85F;
 
 constexpr std::array<Color, 7> ballColors{Color::hex(0xE5484D), Color::hex(0xFFA94D), Color::hex(0xFFD43B),
                                           Color::hex(0x51C26F), Color::hex(0x4C8DF0), Color::hex(0x9B6CFF),
@@ -155,6 +160,33 @@ GameObject& buildLayout(Scene& scene, Transform& holder, const std::vector<int>&
     return layout;
 }
 
+// A framed board with a few lines of chalk, narrow enough for a tall phone's width.
+void buildChalkboard(Scene& scene, Transform& room, const BackgroundLook& look) {
+    GameObject& board = Props::group(scene, &room, "Chalkboard", {0, decorY, 0.48F});
+    Transform* b = &board.transform();
+    Props::box(scene, b, "Frame", {0, 0, 0.01F}, {boardSize.x + 0.08F, boardSize.y + 0.08F, 0.04F},
+               look.stand);
+    Props::box(scene, b, "Board", {}, {boardSize.x, boardSize.y, 0.05F}, look.trim);
+    const std::array<float, 3> chalkLines{0.7F, 0.9F, 0.5F};
+    for (std::size_t line = 0; line < chalkLines.size(); ++line) {
+        const float width = chalkLines[line];
+        const float y = 0.1F - 0.1F * static_cast<float>(line);
+        Props::box(scene, b, "Chalk", {(width - boardSize.x) * 0.5F + 0.12F, y, -0.03F},
+                   {width, 0.025F, 0.01F}, Color::hex(0xF1F3EE));
+    }
+}
+
+// Two o'clock, for ever.
+void buildClock(Scene& scene, Transform& room) {
+    GameObject& clock = Props::group(scene, &room, "Clock", {clockX, decorY, 0.48F});
+    Transform* c = &clock.transform();
+    Props::shape(scene, c, "Face", Shape::Cylinder, {}, {0.24F, 0.02F, 0.24F}, Color::white(), {90.0F, 0, 0});
+    const Color hands = Color::hex(0x2B2B30);
+    Props::shape(scene, c, "Hour", Shape::Box, {0.026F, 0.015F, -0.03F}, {0.015F, 0.06F, 0.005F}, hands,
+                 {0, 0, -60.0F});
+    Props::shape(scene, c, "Minute", Shape::Box, {0, 0.045F, -0.03F}, {0.012F, 0.09F, 0.005F}, hands);
+}
+
 void buildRoom(Scene& scene, Transform& parent, const BackgroundLook& look, int index) {
     Transform* r = &parent;
     Props::box(scene, r, "Wall", {0, 2.0F, 0.6F}, {8.0F, 6.0F, 0.2F}, look.wall);
@@ -162,25 +194,22 @@ void buildRoom(Scene& scene, Transform& parent, const BackgroundLook& look, int 
     Props::box(scene, r, "Skirting", {0, -0.4F, 0.48F}, {8.0F, 0.2F, 0.05F}, look.trim);
     switch (index) {
     case 0: // a chalkboard and a clock
-        Props::box(scene, r, "Board", {0, 2.55F, 0.48F}, {2.4F, 0.9F, 0.05F}, look.trim);
-        Props::shape(scene, r, "Clock", Shape::Cylinder, {1.35F, 2.5F, 0.48F}, {0.3F, 0.02F, 0.3F},
-                     Color::white(), {90.0F, 0, 0});
+        buildChalkboard(scene, *r, look);
+        buildClock(scene, *r);
         break;
     case 1: // bunting across the wall
         for (int i = 0; i < 9; ++i) {
             const float x = -1.6F + 0.4F * static_cast<float>(i);
-            Props::shape(scene, r, "Flag", Shape::Cone, {x, 2.45F, 0.48F}, {0.2F, 0.25F, 0.02F},
+            Props::shape(scene, r, "Flag", Shape::Cone, {x, decorY + 0.05F, 0.48F}, {0.2F, 0.25F, 0.02F},
                          ballColors[static_cast<std::size_t>(i) % ballColors.size()], {180.0F, 0, 0});
         }
         break;
-    default: // shelves of flasks
-        for (const float y : {2.2F, 2.8F}) {
-            Props::box(scene, r, "Shelf", {0, y, 0.42F}, {2.8F, 0.05F, 0.2F}, look.stand);
-            for (int i = 0; i < 5; ++i) {
-                Props::shape(scene, r, "Flask", Shape::Cylinder,
-                             {-1.0F + 0.5F * static_cast<float>(i), y + 0.12F, 0.42F}, {0.1F, 0.1F, 0.1F},
-                             ballColors[static_cast<std::size_t>(i + 2)]);
-            }
+    default: // a shelf of flasks
+        Props::box(scene, r, "Shelf", {0, decorY - 0.1F, 0.42F}, {2.8F, 0.05F, 0.2F}, look.stand);
+        for (int i = 0; i < 5; ++i) {
+            Props::shape(scene, r, "Flask", Shape::Cylinder,
+                         {-1.0F + 0.5F * static_cast<float>(i), decorY + 0.02F, 0.42F}, {0.1F, 0.1F, 0.1F},
+                         ballColors[static_cast<std::size_t>(i + 2)]);
         }
         break;
     }

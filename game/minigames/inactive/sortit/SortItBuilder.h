@@ -21,7 +21,8 @@ public:
     };
 
     static constexpr int backgroundCount = 3;
-    static constexpr engine::Vector3 eye{0.0F, 0.9F, -4.3F};
+    // High enough that the wall above the tubes shows below the top interface.
+    static constexpr engine::Vector3 eye{0.0F, 1.62F, -4.3F};
     static constexpr engine::Vector3 eyeAngles{2.0F, 0.0F, 0.0F};
 
     static Result build(engine::Scene& scene, engine::Transform& interfaceRoot);
