@@ -12,6 +12,7 @@
 #include "game/flow/MiniGamesManager.h"
 #include "game/minigames/railvex/RailvexManager.h"
 #include "game/services/CrossManager.h"
+#include "platform/web/PageSafeArea.h"
 #include "platform/web/WebApp.h"
 
 #include <emscripten.h>
@@ -33,8 +34,8 @@ EM_JS(int, recessBotAsked, (), { return new URLSearchParams(location.search).has
 } // namespace
 
 // What the page's test reads of the game: whether it has loaded, the level loop's phase, the level
-// counter, the coins, the Railvex lever, the clock's time scale (0 while the page is hidden) and how far
-// the promotion panel's clip has played.
+// counter, the coins, the Railvex lever, the clock's time scale (0 while the page is hidden), how far
+// the promotion panel's clip has played and the screen's size and safe-area insets in pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
     static std::string status;
     if (session == nullptr) {
@@ -42,14 +43,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
     }
     const game::MiniGamesManager& levels = game::MiniGamesManager::Instance();
     const engine::Ref<engine::VideoPlayer>& promotion = game::CrossManager::Instance().videoPlayer;
-    status = nlohmann::json{{"loaded", game::Menus::Instance().loadingIsOver},
-                            {"phase", static_cast<int>(levels.phase())},
-                            {"level", levels.currentLevel},
-                            {"coins", game::CoinManager::Instance().coins},
-                            {"lever", game::RailvexManager::Instance().force},
-                            {"timeScale", session->scene().clock().timeScale()},
-                            {"promotionSeconds", promotion ? promotion->time() : 0.0}}
-                 .dump();
+    const engine::Screen& screen = session->scene().screen();
+    status =
+        nlohmann::json{
+            {"loaded", game::Menus::Instance().loadingIsOver},
+            {"phase", static_cast<int>(levels.phase())},
+            {"level", levels.currentLevel},
+            {"coins", game::CoinManager::Instance().coins},
+            {"lever", game::RailvexManager::Instance().force},
+            {"timeScale", session->scene().clock().timeScale()},
+            {"promotionSeconds", promotion ? promotion->time() : 0.0},
+            {"screen", {screen.width, screen.height}},
+            {"insets", {screen.insets.top, screen.insets.right, screen.insets.bottom, screen.insets.left}}}
+            .dump();
     return status.c_str();
 }
 
@@ -59,7 +65,8 @@ int main(int, char** argv) {
     options.dataDir = dataFolder;
     // The session lives as long as the page: the browser's loop calls into it after main returns.
     session = new app::GameSession(options, assets);
-    platform::WebApp::Options page{assets.fontFolder(), dataFolder, {}};
+    platform::WebApp::Options page{
+        assets.fontFolder(), dataFolder, {}, std::make_shared<platform::PageSafeArea>()};
     if (recessBotAsked() != 0) {
         page.beforeFrame = [bot = std::make_shared<game::Bot>(session->scene())] { bot->step(); };
     }

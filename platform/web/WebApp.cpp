@@ -5,8 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/services/ServiceHost.h"
 #include "engine/time/FrameLoop.h"
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/GamePause.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/web/StoreSync.h"
 #include "platform/web/WebAudio.h"
@@ -68,9 +68,9 @@ bool createContext() {
 class Loop {
 public:
     Loop(engine::Scene& scene, const WebApp::Options& options)
-        : scene_(scene), beforeFrame_(options.beforeFrame), renderer_(options.fontFolder),
-          input_(canvasSelector, letterbox_, scene.input()), store_(options.dataFolder),
-          lastFrame_(emscripten_get_now()) {
+        : scene_(scene), beforeFrame_(options.beforeFrame), safeArea_(options.safeArea),
+          renderer_(options.fontFolder), input_(canvasSelector, drawableScreen_, scene.input()),
+          store_(options.dataFolder), lastFrame_(emscripten_get_now()) {
         sound_.attach(scene.system<engine::Audio>());
         scene.system<engine::ServiceHost>().setUrlOpener(openInNewTab);
         emscripten_set_visibilitychange_callback(this, EM_FALSE, &Loop::onVisibility);
@@ -87,7 +87,8 @@ private:
 
     engine::Scene& scene_;
     std::function<void()> beforeFrame_;
-    Letterbox letterbox_;
+    std::shared_ptr<const SafeAreaSource> safeArea_;
+    DrawableScreen drawableScreen_;
     Renderer renderer_;
     WebInput input_;
     WebAudio sound_;
@@ -106,7 +107,8 @@ EM_BOOL Loop::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
-// The canvas is laid out by the page (the safe area of a portrait screen); its pixels follow its size.
+// The canvas is laid out by the page (the whole screen); its pixels follow its size. A CSS pixel is
+// the browser's density-independent pixel.
 void Loop::updateScreen() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
@@ -119,10 +121,11 @@ void Loop::updateScreen() {
     if (current[0] != width || current[1] != height) {
         emscripten_set_canvas_element_size(canvasSelector, width, height);
     }
-    letterbox_ = Letterbox(static_cast<int>(cssWidth), static_cast<int>(cssHeight), width, height);
-    const Letterbox::Area& area = letterbox_.area();
+    drawableScreen_ = DrawableScreen(static_cast<int>(cssWidth), static_cast<int>(cssHeight), width, height,
+                                     safeArea_ ? safeArea_->insets() : engine::SafeAreaInsets{});
+    const DrawableScreen::Area& area = drawableScreen_.area();
     if (area.width > 0 && area.height > 0) {
-        scene_.screen() = {area.width, area.height};
+        scene_.screen() = {area.width, area.height, drawableScreen_.insets(), static_cast<float>(ratio)};
     }
 }
 
@@ -136,7 +139,7 @@ void Loop::frame() {
         beforeFrame_();
     }
     engine::FrameLoop::advance(scene_, static_cast<float>(seconds));
-    renderer_.draw(scene_, letterbox_);
+    renderer_.draw(scene_, drawableScreen_);
     store_.afterFrame();
     if (!drawn_) {
         drawn_ = true;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/SafeAreaSource.h"
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Scene;
@@ -10,8 +13,8 @@ class Scene;
 namespace platform {
 
 // The game on a web page: the browser's animation frames drive the frame loop, WebGL 2 on the page's
-// canvas draws, touches and the mouse are the finger, the page's visibility pauses and resumes, Web
-// Audio plays and the data folder is kept in IndexedDB.
+// canvas (the whole page) draws, touches and the mouse are the finger, the page's visibility pauses and
+// resumes, Web Audio plays and the data folder is kept in IndexedDB.
 class WebApp {
 public:
     struct Options {
@@ -19,6 +22,8 @@ public:
         std::filesystem::path dataFolder;
         // Called before every frame (the bot's turn, when the page asks for it).
         std::function<void()> beforeFrame;
+        // The edges a notch or home indicator covers; none when not given.
+        std::shared_ptr<const SafeAreaSource> safeArea;
     };
 
     // Hands the scene, which must live as long as the page, to the browser's frame loop and returns

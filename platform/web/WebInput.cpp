@@ -2,8 +2,8 @@
 
 namespace platform {
 
-WebInput::WebInput(const char* canvas, const Letterbox& letterbox, engine::Input& input)
-    : canvas_(canvas), letterbox_(letterbox), input_(input) {
+WebInput::WebInput(const char* canvas, const DrawableScreen& drawableScreen, engine::Input& input)
+    : canvas_(canvas), drawableScreen_(drawableScreen), input_(input) {
     emscripten_set_touchstart_callback(canvas_, this, EM_TRUE, &WebInput::onTouch);
     emscripten_set_touchmove_callback(canvas_, this, EM_TRUE, &WebInput::onTouch);
     emscripten_set_touchend_callback(canvas_, this, EM_TRUE, &WebInput::onTouch);
@@ -34,7 +34,7 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
 
 void WebInput::touch(int type, const EmscriptenTouchPoint& point) {
     const engine::Vector2 at =
-        letterbox_.fromWindow(static_cast<float>(point.targetX), static_cast<float>(point.targetY));
+        drawableScreen_.fromWindow(static_cast<float>(point.targetX), static_cast<float>(point.targetY));
     switch (type) {
     case EMSCRIPTEN_EVENT_TOUCHSTART:
         router_.fingerDown(point.identifier, at, input_);
@@ -50,8 +50,8 @@ void WebInput::touch(int type, const EmscriptenTouchPoint& point) {
 
 EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& web = *static_cast<WebInput*>(self);
-    const engine::Vector2 at =
-        web.letterbox_.fromWindow(static_cast<float>(event->targetX), static_cast<float>(event->targetY));
+    const engine::Vector2 at = web.drawableScreen_.fromWindow(static_cast<float>(event->targetX),
+                                                              static_cast<float>(event->targetY));
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         web.router_.mouseMove(at, web.input_);
     } else if (event->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/DrawableScreen.h"
 #include "platform/sdl/PointerRouter.h"
 
 #include <emscripten/html5.h>
@@ -16,8 +16,8 @@ namespace platform {
 // finger and no mouse events are made up from touches.
 class WebInput {
 public:
-    // Listens on `canvas` (a CSS selector) until destroyed; `letterbox` is read at each event.
-    WebInput(const char* canvas, const Letterbox& letterbox, engine::Input& input);
+    // Listens on `canvas` (a CSS selector) until destroyed; `drawableScreen` is read at each event.
+    WebInput(const char* canvas, const DrawableScreen& drawableScreen, engine::Input& input);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -30,7 +30,7 @@ private:
     void touch(int type, const EmscriptenTouchPoint& point);
 
     const char* canvas_;
-    const Letterbox& letterbox_;
+    const DrawableScreen& drawableScreen_;
     engine::Input& input_;
     PointerRouter router_;
 };

@@ -1,5 +1,5 @@
 // The web page in headless Chromium on a phone's screen, with touch: it loads, its loading screen
-// gives way, the promotion panel's document comes from another (https) origin and its clip plays
+// gives way, the game fills the screen and takes the browser's safe-area insets, the promotion panel's document comes from another (https) origin and its clip plays
 // through a video element, a tap starts a level, a drag moves the Railvex lever, what shows is not
 // blank, hiding the page pauses the game; progress
 // survives a reload; with the server stopped, a reload still starts and plays a level from the
@@ -75,11 +75,21 @@ async function waitFor(page, what, test, seconds) {
   }
 }
 
-// A point of the game's 9:16 area, in fractions from its top left, as CSS pixels of the page.
-function at(x, y) {
-  const width = Math.min(phone.width, (phone.height * 9) / 16);
-  const height = (width * 16) / 9;
-  return { x: (phone.width - width) / 2 + x * width, y: (phone.height - height) / 2 + y * height };
+// A point of the game's screen, the whole page, in fractions from its top left, as CSS pixels.
+const at = (x, y) => ({ x: x * phone.width, y: y * phone.height });
+
+// A notched phone's insets, given as the browser's env(safe-area-inset-*): the canvas fills the
+// screen and the game's screen carries them, in pixels.
+async function safeArea(page) {
+  const notch = { top: 47, right: 0, bottom: 34, left: 0 };
+  const scale = 2; // the context's device scale factor
+  await (await page.context().newCDPSession(page)).send("Emulation.setSafeAreaInsetsOverride", { insets: notch });
+  const pixels = [notch.top, notch.right, notch.bottom, notch.left].map((inset) => inset * scale);
+  const fitted = await waitFor(page, "the game takes the safe-area insets",
+                               (s) => JSON.stringify(s.insets) === JSON.stringify(pixels), 10);
+  assert.deepEqual(fitted.screen, [phone.width * scale, phone.height * scale], "the game's screen is the whole page");
+  const canvas = await page.locator("#canvas").boundingBox();
+  assert.deepEqual(canvas, { x: 0, y: 0, ...phone }, "the canvas fills the page");
 }
 
 async function drag(page, from, to, steps) {
@@ -160,6 +170,7 @@ try {
     };
   });
   assert.equal(await page.locator("#loading").count(), 0, "the page's loading screen gives way");
+  await safeArea(page);
   await waitFor(page, "the promotion panel's clip plays", (s) => s.promotionSeconds > 1.0, 60);
   assert.ok((await colours(page, "promotion.png")) > 50, "the waiting screen shows the game and its panel");
   await startLevel(page);
