@@ -1,11 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include <algorithm>
+#include "engine/net/UrlScheme.h"
+
 #include <array>
-#include <cctype>
 #include <curl/curl.h>
 #include <memory>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -51,17 +50,6 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
-bool hasAllowedScheme(std::string_view url, bool httpsOnly) {
-    const std::size_t end = url.find("://");
-    if (end == std::string_view::npos) {
-        return false;
-    }
-    std::string scheme(url.substr(0, end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "https" || (scheme == "http" && !httpsOnly);
-}
-
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 template <typename Value> bool set(CURL* curl, CURLoption option, Value value) {
@@ -101,47 +89,36 @@ std::string transferError(CURLcode code, const Transfer& transfer, std::size_t l
     return detail[0] != '\0' ? std::string(detail) : std::string(curl_easy_strerror(code));
 }
 
-HttpClient::Result failure(long status, std::string error) {
-    HttpClient::Result result;
-    result.status = status;
-    result.error = std::move(error);
-    return result;
-}
-
 } // namespace
 
-HttpClient::HttpClient() : HttpClient(Options{}) {}
-
-HttpClient::HttpClient(Options options) : options_(options) {}
-
 HttpClient::Result HttpClient::get(const std::string& url, std::stop_token stop) const {
-    if (!hasAllowedScheme(url, options_.httpsOnly)) {
-        return failure(0, options_.httpsOnly ? "address scheme not allowed (https only)"
-                                             : "address scheme not allowed (http or https only)");
+    if (std::string refusal = schemeRefusal(url, options_.httpsOnly); !refusal.empty()) {
+        return Result::failure(0, std::move(refusal));
     }
     if (!curlReady()) {
-        return failure(0, "network library failed to initialise");
+        return Result::failure(0, "network library failed to initialise");
     }
     CurlHandle curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
-        return failure(0, "network library failed to create a request");
+        return Result::failure(0, "network library failed to create a request");
     }
     Transfer transfer;
     transfer.limit = options_.maxBodyBytes;
     transfer.stop = std::move(stop);
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     if (!configure(curl.get(), url, options_, transfer, errorBuffer.data())) {
-        return failure(0, "network library refused the request settings");
+        return Result::failure(0, "network library refused the request settings");
     }
 
     const CURLcode code = curl_easy_perform(curl.get());
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK) {
-        return failure(status, transferError(code, transfer, options_.maxBodyBytes, errorBuffer.data()));
+        return Result::failure(status,
+                               transferError(code, transfer, options_.maxBodyBytes, errorBuffer.data()));
     }
     if (status < 200 || status > 299) {
-        return failure(status, "HTTP status " + std::to_string(status));
+        return Result::failure(status, "HTTP status " + std::to_string(status));
     }
     Result result;
     result.ok = true;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stop_token>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -28,10 +29,17 @@ public:
         long status = 0;   // 0 when no response arrived
         std::string body;  // empty unless ok
         std::string error; // one line, empty when ok; carries no query string or credentials
+
+        static Result failure(long status, std::string why) {
+            Result result;
+            result.status = status;
+            result.error = std::move(why);
+            return result;
+        }
     };
 
-    HttpClient();
-    explicit HttpClient(Options options);
+    HttpClient() : HttpClient(Options{}) {}
+    explicit HttpClient(Options options) : options_(options) {}
 
     // Requesting a stop on `stop` aborts a transfer in progress (within about a second).
     Result get(const std::string& url, std::stop_token stop = {}) const;

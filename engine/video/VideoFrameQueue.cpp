@@ -3,8 +3,16 @@
 namespace engine {
 
 bool VideoFrameQueue::push(VideoFrame frame, std::stop_token stop) {
+    // A stop wakes the wait. The callback takes the lock, so its wake cannot come between the check
+    // and the wait; it is registered first, since one for a stop already requested runs at once.
+    // (The stop-aware condition_variable_any::wait would do this, but Emscripten's libc++ has none.)
+    const std::stop_callback wake(stop, [this] {
+        std::lock_guard guard(mutex_);
+        room_.notify_all();
+    });
     std::unique_lock lock(mutex_);
-    if (!room_.wait(lock, stop, [this] { return frames_.size() < capacity_; })) {
+    room_.wait(lock, [&] { return stop.stop_requested() || frames_.size() < capacity_; });
+    if (stop.stop_requested()) {
         return false;
     }
     frames_.push_back(std::move(frame));

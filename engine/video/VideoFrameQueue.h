@@ -28,7 +28,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::condition_variable_any room_;
+    std::condition_variable room_;
     std::deque<VideoFrame> frames_;
     std::size_t capacity_;
     bool finished_ = false;

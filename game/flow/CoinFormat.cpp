@@ -91,7 +91,7 @@ Decimal sevenDigits(float value) {
     std::array<char, 32> buf{};
     const auto res =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 6);
-    return parse({buf.data(), res.ptr});
+    return parse({buf.data(), static_cast<std::size_t>(res.ptr - buf.data())});
 }
 
 // Exact enough for two decimals: 40 places reproduce every exact half and cannot turn a neighbour of a
@@ -99,7 +99,7 @@ Decimal sevenDigits(float value) {
 Decimal fortyPlaces(double value) {
     std::array<char, 400> buf{}; // the largest double has 309 integer digits
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 40);
-    return parse({buf.data(), res.ptr});
+    return parse({buf.data(), static_cast<std::size_t>(res.ptr - buf.data())});
 }
 
 // Half away from zero at the given decimal place (the sign is kept apart, so "up" is away from zero).

@@ -1,9 +1,5 @@
 #include "platform/sdl/BackgroundPause.h"
 
-#include "engine/audio/Audio.h"
-#include "engine/log/Log.h"
-#include "engine/time/Clock.h"
-
 namespace platform {
 
 bool BackgroundPause::handle(const SDL_Event& event, engine::Clock& clock, engine::Audio& audio) {
@@ -34,29 +30,7 @@ bool BackgroundPause::handle(const SDL_Event& event, engine::Clock& clock, engin
     } else {
         return false;
     }
-    const bool was = paused_;
-    update(clock, audio);
-    return was != paused_;
-}
-
-void BackgroundPause::update(engine::Clock& clock, engine::Audio& audio) {
-    const bool shouldPause = !focused_ || minimised_ || background_;
-    if (shouldPause == paused_) {
-        return;
-    }
-    paused_ = shouldPause;
-    audio.setPaused(paused_);
-    if (paused_) {
-        savedTimeScale_ = clock.timeScale();
-        clock.setTimeScale(0.0F);
-        engine::Log::line("window in the background: game paused");
-        return;
-    }
-    // The game may have set a time scale of its own meanwhile; only undo our own pause.
-    if (clock.timeScale() == 0.0F) {
-        clock.setTimeScale(savedTimeScale_);
-    }
-    engine::Log::line("window back: game resumed");
+    return pause_.set(!focused_ || minimised_ || background_, clock, audio);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/GamePause.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -9,22 +11,19 @@ class Clock;
 
 namespace platform {
 
-// Stops game time and its sound while the window is out of the player's sight or hands (focus lost,
-// minimised, the app sent to the background) and starts it again when it comes back.
+// Pauses the game (GamePause) while the window is out of the player's sight or hands (focus lost,
+// minimised, the app sent to the background) and resumes it when it comes back.
 class BackgroundPause {
 public:
     // True when the event changed whether the game is paused.
     bool handle(const SDL_Event& event, engine::Clock& clock, engine::Audio& audio);
-    bool paused() const { return paused_; }
+    bool paused() const { return pause_.paused(); }
 
 private:
-    void update(engine::Clock& clock, engine::Audio& audio);
-
     bool focused_ = true;
     bool minimised_ = false;
     bool background_ = false;
-    bool paused_ = false;
-    float savedTimeScale_ = 1.0F;
+    GamePause pause_;
 };
 
 } // namespace platform

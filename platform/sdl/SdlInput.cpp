@@ -2,8 +2,6 @@
 
 #include "engine/input/Input.h"
 
-#include <algorithm>
-
 namespace platform {
 
 bool SdlInput::handle(const SDL_Event& event, const DrawableScreen& drawableScreen, engine::Input& input) {
@@ -41,30 +39,20 @@ bool SdlInput::handleMouse(const SDL_Event& event, const DrawableScreen& drawabl
         return true;
     }
     if (event.type == SDL_MOUSEMOTION) {
-        mousePosition_ =
-            drawableScreen.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        if (mouseHeld_) {
-            input.moveTouch(mouseTouchId, mousePosition_);
-        }
-        // With the mouse up it still moves the pointer: the interface can tell what it hovers over.
-        if (mouseHeld_ || !primaryFinger_) {
-            input.movePointer(mousePosition_);
-        }
+        router_.mouseMove(
+            drawableScreen.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+            input);
         return true;
     }
     if (event.button.button != SDL_BUTTON_LEFT) {
         return true;
     }
-    mousePosition_ =
+    const engine::Vector2 at =
         drawableScreen.fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-    if (event.type == SDL_MOUSEBUTTONDOWN && !mouseHeld_ && !primaryFinger_) {
-        mouseHeld_ = true;
-        input.pressPointer(mousePosition_);
-        input.pressTouch(mouseTouchId, mousePosition_);
-    } else if (event.type == SDL_MOUSEBUTTONUP && mouseHeld_) {
-        mouseHeld_ = false;
-        input.releasePointer(mousePosition_);
-        input.releaseTouch(mouseTouchId, mousePosition_);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        router_.mouseDown(at, input);
+    } else {
+        router_.mouseUp(at, input);
     }
     return true;
 }
@@ -74,89 +62,16 @@ bool SdlInput::handleFinger(const SDL_Event& event, const DrawableScreen& drawab
     const engine::Vector2 at = drawableScreen.fromTouch(event.tfinger.x, event.tfinger.y);
     switch (event.type) {
     case SDL_FINGERDOWN:
-        fingerDown(event.tfinger.fingerId, at, input);
+        router_.fingerDown(event.tfinger.fingerId, at, input);
         break;
     case SDL_FINGERMOTION:
-        fingerMotion(event.tfinger.fingerId, at, input);
+        router_.fingerMotion(event.tfinger.fingerId, at, input);
         break;
     default:
-        fingerUp(event.tfinger.fingerId, at, input);
+        router_.fingerUp(event.tfinger.fingerId, at, input);
         break;
     }
     return true;
-}
-
-void SdlInput::fingerDown(SDL_FingerID sdlId, engine::Vector2 at, engine::Input& input) {
-    if (find(sdlId) != nullptr) {
-        return;
-    }
-    const Finger finger{sdlId, freeTouchId(), at};
-    fingers_.push_back(finger);
-    input.pressTouch(finger.id, at);
-    if (!primaryFinger_ && !mouseHeld_) {
-        primaryFinger_ = sdlId;
-        input.pressPointer(at);
-    }
-}
-
-void SdlInput::fingerMotion(SDL_FingerID sdlId, engine::Vector2 at, engine::Input& input) {
-    Finger* finger = find(sdlId);
-    if (finger == nullptr) {
-        return;
-    }
-    finger->position = at;
-    input.moveTouch(finger->id, at);
-    if (primaryFinger_ == sdlId) {
-        input.movePointer(at);
-    }
-}
-
-void SdlInput::fingerUp(SDL_FingerID sdlId, engine::Vector2 at, engine::Input& input) {
-    Finger* finger = find(sdlId);
-    if (finger == nullptr) {
-        return;
-    }
-    input.releaseTouch(finger->id, at);
-    std::erase_if(fingers_, [sdlId](const Finger& f) { return f.sdlId == sdlId; });
-    if (primaryFinger_ == sdlId) {
-        primaryFinger_.reset();
-        input.releasePointer(at);
-    }
-}
-
-void SdlInput::releaseAll(engine::Input& input) {
-    if (mouseHeld_) {
-        mouseHeld_ = false;
-        input.releasePointer(mousePosition_);
-        input.releaseTouch(mouseTouchId, mousePosition_);
-    }
-    for (const Finger& finger : fingers_) {
-        input.cancelTouch(finger.id);
-        if (primaryFinger_ == finger.sdlId) {
-            input.releasePointer(finger.position);
-        }
-    }
-    fingers_.clear();
-    primaryFinger_.reset();
-}
-
-int SdlInput::freeTouchId() const {
-    int id = 0;
-    const auto taken = [this](int candidate) {
-        return (mouseHeld_ && candidate == mouseTouchId) ||
-               std::any_of(fingers_.begin(), fingers_.end(),
-                           [candidate](const Finger& f) { return f.id == candidate; });
-    };
-    while (taken(id)) {
-        ++id;
-    }
-    return id;
-}
-
-SdlInput::Finger* SdlInput::find(SDL_FingerID sdlId) {
-    const auto it =
-        std::find_if(fingers_.begin(), fingers_.end(), [sdlId](const Finger& f) { return f.sdlId == sdlId; });
-    return it != fingers_.end() ? &*it : nullptr;
 }
 
 } // namespace platform

@@ -3,39 +3,10 @@
 #include "engine/log/Log.h"
 #include "platform/sdl/LineBreaker.h"
 
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace platform {
-
-namespace {
-
-TTF_Font* openFont(const std::filesystem::path& file) {
-    TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
-    if (font == nullptr) {
-        engine::Log::line("font " + file.string() + " does not open: " + TTF_GetError() +
-                          "; texts will not show");
-        return nullptr;
-    }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return font;
-}
-
-int ttfAlign(TextCache::LineAlign align) {
-    switch (align) {
-    case TextCache::LineAlign::Left:
-        return TTF_WRAPPED_ALIGN_LEFT;
-    case TextCache::LineAlign::Right:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextCache::LineAlign::Center:
-        break;
-    }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
-} // namespace
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
@@ -47,30 +18,11 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextCache::TextCache(const std::filesystem::path& fontFolder) {
-    if (TTF_WasInit() == 0) {
-        if (TTF_Init() != 0) {
-            engine::Log::line(std::string("text unavailable: ") + TTF_GetError());
-            return;
-        }
-        ownsTtf_ = true;
-    }
-    regular_ = openFont(fontFolder / "DejaVuSans.ttf");
-    bold_ = openFont(fontFolder / "DejaVuSans-Bold.ttf");
-}
+TextCache::TextCache(const std::filesystem::path& fontFolder) : rasteriser_(fontFolder) {}
 
 TextCache::~TextCache() {
     for (const Entry& entry : order_) {
         glDeleteTextures(1, &entry.picture.texture);
-    }
-    if (regular_ != nullptr) {
-        TTF_CloseFont(regular_);
-    }
-    if (bold_ != nullptr) {
-        TTF_CloseFont(bold_);
-    }
-    if (ownsTtf_) {
-        TTF_Quit();
     }
 }
 
@@ -90,55 +42,34 @@ const TextCache::Picture& TextCache::picture(const Key& key) {
     return order_.front().picture;
 }
 
+// Our own line breaks (no word alone on the last line), the same with either rasteriser.
+std::string TextCache::brokenLines(const Key& key, int pixelSize) const {
+    if (key.wrapWidth <= 0) {
+        return key.text;
+    }
+    return LineBreaker::joined(LineBreaker::lines(key.text, key.wrapWidth, [&](const std::string& piece) {
+        return rasteriser_.width(piece, pixelSize, key.bold);
+    }));
+}
+
 TextCache::Picture TextCache::rasterise(const Key& key) const {
-    TTF_Font* font = key.bold ? bold_ : regular_;
-    TTF_SetFontSize(font, std::min(key.pixelSize, maximumPixelSize));
-    TTF_SetFontWrappedAlign(font, ttfAlign(key.align));
-    // Our own line breaks (no word alone on the last line); SDL_ttf then breaks at line feeds only.
-    const std::string text =
-        key.wrapWidth > 0
-            ? LineBreaker::joined(LineBreaker::lines(key.text, key.wrapWidth,
-                                                     [font](const std::string& piece) {
-                                                         int width = 0;
-                                                         TTF_SizeUTF8(font, piece.c_str(), &width, nullptr);
-                                                         return width;
-                                                     }))
-            : key.text;
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    SDL_Surface* surface =
-        rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    SDL_FreeSurface(rendered);
-    if (surface == nullptr) {
-        engine::Log::line("text '" + key.text + "' does not render: " + TTF_GetError());
+    const int pixelSize = std::min(key.pixelSize, maximumPixelSize);
+    const auto bitmap = rasteriser_.rasterise(brokenLines(key, pixelSize), pixelSize, key.bold, key.align);
+    if (!bitmap) {
         return {};
     }
     GLint maximumSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maximumSize);
-    Picture picture{0, surface->w, surface->h};
-    if (surface->w > maximumSize || surface->h > maximumSize) {
+    if (bitmap->width > maximumSize || bitmap->height > maximumSize) {
         engine::Log::line("text '" + key.text + "' is too large to draw");
-        SDL_FreeSurface(surface);
         return {};
     }
-    // Only the coverage matters: the colour comes from the Text when it is drawn.
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(surface->w) *
-                                    static_cast<std::size_t>(surface->h));
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
-                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            alpha[static_cast<std::size_t>(y * surface->w + x)] = row[x * 4 + 3];
-        }
-    }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    Picture picture{0, bitmap->width, bitmap->height};
     glGenTextures(1, &picture.texture);
     glBindTexture(GL_TEXTURE_2D, picture.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 alpha.data());
+                 bitmap->alpha.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

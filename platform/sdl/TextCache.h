@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/Gl.h"
+#include "platform/sdl/TextRasteriser.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,16 +9,14 @@
 #include <string>
 #include <unordered_map>
 
-struct _TTF_Font;
-
 namespace platform {
 
-// Texts rasterised by SDL_ttf into one-channel textures, one per (string, pixel size, weight, wrap
+// Texts rasterised (TextRasteriser) into one-channel textures, one per (string, pixel size, weight, wrap
 // width, line alignment), kept while they are in use: the least recently drawn go once the cache
 // holds more than its budget of pixels.
 class TextCache {
 public:
-    enum class LineAlign { Left, Center, Right };
+    using LineAlign = TextRasteriser::LineAlign;
 
     struct Key {
         std::string text;
@@ -42,7 +41,7 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    bool ready() const { return regular_ != nullptr && bold_ != nullptr; }
+    bool ready() const { return rasteriser_.ready(); }
     // The picture of a text; an empty one (texture 0) when there is nothing to draw.
     const Picture& picture(const Key& key);
     std::size_t entries() const { return entries_.size(); }
@@ -58,12 +57,11 @@ private:
     };
     using Order = std::list<Entry>;
 
+    std::string brokenLines(const Key& key, int pixelSize) const;
     Picture rasterise(const Key& key) const;
     void evict();
 
-    _TTF_Font* regular_ = nullptr;
-    _TTF_Font* bold_ = nullptr;
-    bool ownsTtf_ = false;
+    TextRasteriser rasteriser_;
     Order order_; // most recently drawn first
     std::unordered_map<Key, Order::iterator, KeyHash> entries_;
     std::size_t pixels_ = 0;

@@ -1,6 +1,7 @@
 #include "game/minigames/inactive/sortit/SortItSolver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 
@@ -33,11 +34,12 @@ std::optional<std::vector<SortItSolver::Move>> SortItSolver::solve() {
 }
 
 std::size_t SortItSolver::KeyHash::operator()(const std::vector<int>& key) const {
-    std::size_t hash = 1469598103934665603ULL;
+    // 64-bit FNV-1a even where size_t is 32 bits (the web build).
+    std::uint64_t hash = 1469598103934665603ULL;
     for (const int v : key) {
-        hash = (hash ^ static_cast<std::size_t>(v + 2)) * 1099511628211ULL;
+        hash = (hash ^ static_cast<std::uint64_t>(v + 2)) * 1099511628211ULL;
     }
-    return hash;
+    return static_cast<std::size_t>(hash);
 }
 
 std::vector<int> SortItSolver::key() const {

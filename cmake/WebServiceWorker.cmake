@@ -1,0 +1,16 @@
+# Writes the page's service worker (cmake -P, after every link): the list of the page's files and a
+# version that changes whenever any of them does. PAGE is the page's folder, SOURCE its template.
+file(GLOB_RECURSE files RELATIVE ${PAGE} ${PAGE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(quoted "\"./\"")
+foreach(file ${files})
+  file(SHA256 ${PAGE}/${file} hash)
+  string(APPEND hashes "${file}:${hash}\n")
+  string(APPEND quoted ", \"${file}\"")
+endforeach()
+string(SHA256 RECESS_WEB_VERSION "${hashes}")
+string(SUBSTRING ${RECESS_WEB_VERSION} 0 16 RECESS_WEB_VERSION)
+set(RECESS_WEB_FILES "${quoted}")
+configure_file(${SOURCE} ${PAGE}/sw.js @ONLY)
