@@ -1,7 +1,7 @@
 # The libraries of the web build, compiled by emcc from Debian's own sources, which
 # scripts/setup_web.sh unpacks into RECESS_WEB_DEPS (Bullet's unity files and SQLite's amalgamation).
 set(RECESS_WEB_DEPS ${PROJECT_SOURCE_DIR}/.cache/web-deps CACHE PATH "Unpacked sources of the web build's libraries")
-set(RECESS_BULLET_SOURCE ${RECESS_WEB_DEPS}/bullet-3.24+dfsg/src)
+set(RECESS_BULLET_SOURCE ${RECESS_WEB_DEPS}/bullet/src)
 set(RECESS_SQLITE_SOURCE ${RECESS_WEB_DEPS}/sqlite-amalgamation)
 foreach(required ${RECESS_BULLET_SOURCE}/btBulletDynamicsAll.cpp ${RECESS_SQLITE_SOURCE}/sqlite3.c)
   if(NOT EXISTS ${required})

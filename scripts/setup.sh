@@ -27,5 +27,3 @@ if ((${#missing[@]} > 0)); then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The web page's build and test (emscripten, chromium, the libraries' sources, playwright).
-bash "$(dirname "$0")/setup_web.sh"

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Sets up what the web page's build and test need, once: Debian's emscripten (with node-acorn), chromium
-# and fonttools; the sources of Bullet and SQLite, pinned to the versions the desktop build links,
+# and fonttools; the sources of Bullet and SQLite, of the versions the desktop build links,
 # from Debian's source packages (a deb-src entry for the same suites is added for that) and unpacked
 # into .cache/web-deps/; playwright-core from the npm registry, as tests/web's lockfile pins it.
 # Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bullet=3.24+dfsg-2
-sqlite=3.40.1-2+deb12u2
 deps=.cache/web-deps
 
 as_root=()
@@ -50,15 +48,25 @@ if ((${#missing[@]} > 0)); then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The source package of the version the desktop build links (any version the archive has once that one
+# is gone), unpacked into $deps/NAME.
+fetch_source() { # SOURCE-PACKAGE DEV-PACKAGE
+  local version
+  version=$(dpkg-query -W -f='${Version}' "$2" 2>/dev/null || true)
+  rm -rf "$deps/unpack" && mkdir -p "$deps/unpack"
+  (cd "$deps/unpack" && { apt-get source -qq "$1${version:+=$version}" || apt-get source -qq "$1"; })
+  mv "$deps/unpack/$1"-*/ "$deps/$1" && rm -rf "$deps/unpack"
+}
+
 mkdir -p "$deps"
-if [[ ! -f $deps/bullet-${bullet%-*}/src/btBulletDynamicsAll.cpp ]]; then
-  (cd "$deps" && apt-get source -qq "bullet=$bullet")
+if [[ ! -f $deps/bullet/src/btBulletDynamicsAll.cpp ]]; then
+  fetch_source bullet libbullet-dev
 fi
 if [[ ! -f $deps/sqlite-amalgamation/sqlite3.c ]]; then
-  (cd "$deps" && apt-get source -qq "sqlite3=$sqlite")
+  [[ -d $deps/sqlite3 ]] || fetch_source sqlite3 libsqlite3-dev
   # The amalgamation (one sqlite3.c) is made from the source tree by its own build, with tclsh.
   mkdir -p "$deps/sqlite-amalgamation"
-  (cd "$deps/sqlite-amalgamation" && "../sqlite3-${sqlite%-*}/configure" --disable-tcl >/dev/null && make -s sqlite3.c >/dev/null)
+  (cd "$deps/sqlite-amalgamation" && ../sqlite3/configure --disable-tcl >/dev/null && make -s sqlite3.c >/dev/null)
 fi
 
 (cd tests/web && npm ci --no-audit --no-fund --silent)

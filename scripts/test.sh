@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the formatting, then builds and runs every test: the warnings-as-errors
-# build, then the sanitizer build, then a short run of each fuzz target. Exits non-zero on the first
-# failure.
+# build, then the sanitizer build, then a short run of each fuzz target, then the web page in headless
+# Chromium. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +22,6 @@ done
 
 echo "== fuzz"
 FUZZ_SECONDS=20 bash scripts/fuzz.sh 1000000
+
+echo "== web"
+bash scripts/web_test.sh
