@@ -3,6 +3,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/video/VideoPlayer.h"
@@ -10,14 +11,15 @@
 #include "game/flow/CoinManager.h"
 #include "game/flow/Menus.h"
 #include "game/flow/MiniGamesManager.h"
-#include "game/minigames/railvex/RailvexManager.h"
 #include "game/services/CrossManager.h"
 #include "platform/web/PageSafeArea.h"
 #include "platform/web/WebApp.h"
 
+#include <cmath>
 #include <emscripten.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 namespace {
 
@@ -31,11 +33,23 @@ app::GameSession* session = nullptr;
 EM_JS(int, recessBotAsked, (), { return new URLSearchParams(location.search).has("bot") ? 1 : 0; });
 // clang-format on
 
+// Degrees about the lever's own x axis; the level's rest position stands at 40 and a full push at -70.
+double leverTilt(const engine::Scene& scene) {
+    const engine::GameObject* lever = scene.find("LeverPivot");
+    if (lever == nullptr) {
+        return 0.0;
+    }
+    const engine::Quaternion turn = lever->transform().localRotation();
+    return 2.0 * std::atan2(static_cast<double>(turn.x), static_cast<double>(turn.w)) * 180.0 /
+           std::numbers::pi;
+}
+
 } // namespace
 
 // What the page's test reads of the game: whether it has loaded, the level loop's phase, the level
-// counter, the coins, the Railvex lever, the clock's time scale (0 while the page is hidden), how far
-// the promotion panel's clip has played and the screen's size and safe-area insets in pixels.
+// counter, the coins, the Railvex lever's tilt (found by name: the page knows no mini-game), the clock's time
+// scale (0 while the page is hidden), how far the promotion panel's clip has played and the screen's size and
+// safe-area insets in pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
     static std::string status;
     if (session == nullptr) {
@@ -50,7 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* recessStatus() {
             {"phase", static_cast<int>(levels.phase())},
             {"level", levels.currentLevel},
             {"coins", game::CoinManager::Instance().coins},
-            {"lever", game::RailvexManager::Instance().force},
+            {"leverTilt", leverTilt(session->scene())},
             {"timeScale", session->scene().clock().timeScale()},
             {"promotionSeconds", promotion ? promotion->time() : 0.0},
             {"screen", {screen.width, screen.height}},

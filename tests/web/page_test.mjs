@@ -176,7 +176,8 @@ try {
   await startLevel(page);
   assert.equal(await page.evaluate(() => Module.recessAudio.context.state), "running", "the first tap starts the sound");
   const lever = await drag(page, at(0.5, 0.635), at(0.5, 0.535), 12).then(() => status(page));
-  assert.ok(lever.lever > 0.2, `a drag moves the Railvex lever (force ${lever.lever})`);
+  // Tilt 40° at rest, -70° at full force: under 18° is a force above 0.2.
+  assert.ok(lever.leverTilt < 18, `a drag moves the Railvex lever (tilt ${lever.leverTilt}°)`);
   assert.ok((await colours(page, "playing.png")) > 50, "the screen shows the game, not a blank");
   // Headless Chromium never hides a tab, so the page is told it is hidden, then shown again.
   const sight = (hidden) => page.evaluate((h) => {
